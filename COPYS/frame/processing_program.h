@@ -1,0 +1,51 @@
+// What the frame of a processing program adds to that of every program.
+#pragma once
+
+#include <string_view>
+
+#include "COPYS/frame/audit.h"
+#include "platform/runtime.h"
+
+namespace treasury {
+
+/// As a member of a program, loads the database library once for each activation.
+struct OdbcLibraryPreload {
+  OdbcLibraryPreload() { rt_load_library("odbcrw32"); }
+};
+
+/// The names under which a program's runs are known, each in the program's own spelling.
+struct RunNames {
+  std::string_view audit_name;
+  std::string_view program_id = {};  ///< For `current_program_id`; empty leaves that alone.
+};
+
+/// Does one run's work between the start and the writing of its audit record.
+template <class Work>
+void audited_run(CommonArea& common_area, const RunNames& names, Work&& work) {
+  AuditRecord audit_record = audit_record_setup(common_area, names.audit_name);
+  if (!names.program_id.empty()) common_area.current_program_id = names.program_id;
+  work();
+  OwnRequestItems items;
+  items.status_code = BTR_STATUS_SUCCESS;
+  write_audit_record(common_area, audit_record, items);
+}
+
+/// How one run tells its caller that it failed. The first failure is the one that the caller sees.
+class RunOutcome {
+ public:
+  explicit RunOutcome(CommonArea& common_area) : common_area_(common_area) {}
+
+  void fail(std::string_view message) {
+    if (!failed_) common_area_.message_text = message;
+    common_area_.error_flag = ERROR_FLAG_SET;
+    failed_ = true;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  CommonArea& common_area_;
+  bool failed_ = false;
+};
+
+}  // namespace treasury

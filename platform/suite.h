@@ -1,0 +1,36 @@
+// The suite's general programs: error report, messages, text cleaning and file utilities.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "records/catalogue_record.h"
+#include "records/common_area.h"
+
+namespace treasury {
+
+/// The library of the system module, which holds the catalogue.
+inline constexpr const char* SYSTEM_LIBRARY = "tarvendo-01.dll";
+
+/// Reports an unexpected status through GUMBR31, which keeps its working data.
+void report_error(CommonArea& common_area, Label label, Operation operation, Status status);
+
+/// The same, after which GUMBR31 is cancelled.
+void report_error_and_cancel(CommonArea& common_area, Label label, Operation operation,
+                             Status status);
+
+/// Shows a message through GUMBR53. `message_number` is eight digits and the message's kind.
+void show_message(CommonArea& common_area, std::string_view message_number);
+
+/// The same, after which GUMBR53 is cancelled.
+void show_message_and_cancel(CommonArea& common_area, std::string_view message_number);
+
+/// Has QUITA clean a text of up to 4096 characters in place.
+void clean_text(CommonArea& common_area, std::span<char> text);
+
+// The file utilities take a name at the width of its field: `file_exists(bytes_of(path))`.
+bool file_exists(std::span<char> name);
+CallResult remove_file(std::span<char> name);
+CallResult rename_file(std::span<char> name, std::span<char> new_name);
+
+}  // namespace treasury

@@ -1,0 +1,49 @@
+// The record manager's transaction bracket, reached through the suite's TRANSAC.
+#pragma once
+
+#include "platform/call.h"
+#include "records/common_area.h"
+
+namespace treasury {
+
+/// The transaction of one run. Where the installation runs without transactions, every step
+/// succeeds without a call.
+class Transaction {
+ public:
+  explicit Transaction(CommonArea& common_area) : common_area_(common_area) {}
+
+  [[nodiscard]] bool begin() {
+    if (!common_area_.uses_transactions()) return true;
+    open_ = send(BTR_BEGIN_CONCURRENT_TRANSACTION);
+    return open_;
+  }
+
+  /// Commits what is open. A commit that fails is followed by an abort.
+  [[nodiscard]] bool end_transaction() {
+    if (open_ && !send(BTR_END_TRANSACTION)) {
+      abort_transaction();
+      return false;
+    }
+    open_ = false;
+    return true;
+  }
+
+  void abort_transaction() {
+    if (open_) send(BTR_ABORT_TRANSACTION);
+    open_ = false;
+  }
+
+ private:
+  bool send(OperationCode operation) {
+    static NamedProgram transac{"TRANSAC"};
+    StatusCode status;
+    transac(common_area_, operation, status, KeyNumber{}, OpenModeCode{});
+    transac.cancel();
+    return status_of(status) == BTR_STATUS_SUCCESS;
+  }
+
+  CommonArea& common_area_;
+  bool open_ = false;
+};
+
+}  // namespace treasury
