@@ -1,0 +1,21 @@
+// Finds a file through the suite's catalogue.
+#pragma once
+
+#include "COPYS/frame/audit.h"
+#include "records/catalogue_record.h"
+#include "records/common_area.h"
+
+namespace treasury {
+
+struct FileLocation {
+  FilePath path;  ///< Blank when neither the catalogue nor GUMBR01 names a file.
+  Binary16 record_length;
+  Binary16 page_size;
+};
+
+/// Reads the entry of `module_label`, or has GUMBR01 define one. The request's items are lent to
+/// the read and come back as they were, but for the status. A failed read ends the run.
+FileLocation catalogue_lookup(CommonArea& common_area, Label module_label,
+                              const RequestItems& items);
+
+}  // namespace treasury

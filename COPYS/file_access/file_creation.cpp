@@ -1,0 +1,30 @@
+// The call of a file creator, and the libraries that some modules load before it.
+#include "COPYS/file_access/file_creation.h"
+
+#include "platform/call.h"
+#include "platform/settings.h"
+#include "platform/suite.h"
+
+namespace treasury {
+
+bool data_file_creation(CommonArea& common_area, const Creator& creator, Label caller_name,
+                        Label module_name, FileLocation location) {
+  NamedProgram create{creator.name};
+  CallResult result;
+  create(common_area, caller_name, module_name, location.path, location.record_length,
+         location.page_size, result);
+  if (result != RESULT_SUCCESS) return false;
+  if (creator.is_cancelled) create.cancel();
+  return true;
+}
+
+void suite_library_preload(const CommonArea& common_area) {
+  const auto libraries = read_setting(common_area, "suite_libraries");
+  if (!libraries || libraries->empty()) {
+    rt_load_library(SYSTEM_LIBRARY);
+    return;
+  }
+  for (const std::string& library : *libraries) rt_load_library(library.c_str());
+}
+
+}  // namespace treasury

@@ -1,0 +1,122 @@
+// A request's road through a module: its audit record, the cleaning and the status rules.
+#include "COPYS/file_access/module_file.h"
+
+#include <algorithm>
+
+#include "platform/suite.h"
+
+namespace treasury {
+namespace {
+
+/// A record that is changed again after each of so many re-reads is given up.
+constexpr int MOST_CONFLICTS = 1000;
+
+constexpr std::array REOPENING_OPERATIONS{BTR_GET_EQUAL, BTR_GET_NEXT, BTR_GET_GREATER_OR_EQUAL,
+                                          BTR_UPDATE,    BTR_INSERT,   BTR_DELETE};
+
+bool covers(KeyBlocks blocks, const FileRequest& request) {
+  return blocks == KeyBlocks::ALL || request.in_key_0_block();
+}
+
+}  // namespace
+
+ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& declaration)
+    : declaration_(declaration),
+      module_name_(module_name),
+      label_(declaration.label.empty() ? module_name : declaration.label),
+      current_record_(declaration.key_0) {}
+
+AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {
+  const Operation operation = request.operation();
+  AuditRecord record = audit_record_setup(request.common_area,
+                                          operation == BTR_GET_NEXT ? "" : declaration_.audit_name);
+  if (operation == BTR_INSERT) record.insert_count = 1;
+  if (operation == BTR_UPDATE) record.update_count = 1;
+  if (operation == BTR_DELETE) record.delete_count = 1;
+  return record;
+}
+
+void ModuleFile::access_module_exit(const FileRequest& request, AuditRecord& audit_record) {
+  if (request.has_mode(OPEN_MODE_READ_ONLY)) file_.unlock(request.common_area, request.record_area);
+  write_audit_record(request.common_area, audit_record, request.items);
+}
+
+void ModuleFile::serve(const FileRequest& request) {
+  if (request.is_close()) {
+    close_request(request);
+  } else {
+    key_access_block(request);
+  }
+}
+
+Status ModuleFile::key_access_block(const FileRequest& request) {
+  const Status status = send_until_settled(request);
+  request.items.status_code = status;
+  if (status == BTR_STATUS_SUCCESS) current_record_.follow(request);
+  return status;
+}
+
+Status ModuleFile::send_until_settled(const FileRequest& request) {
+  Creation creation = declaration_.creation;
+  Digits<4> lock_retry_count;
+  int conflicts = 0;
+  while (true) {
+    if (const Status open = data_file_open(request, creation); open != BTR_STATUS_SUCCESS) {
+      return open;
+    }
+    // Opening again must not empty a file that was only lost for a moment.
+    if (creation == Creation::ANEW_WHEN_ACCELERATED) creation = Creation::IN_NORMAL_MODE;
+
+    const Status status = send(request);
+    if (status == BTR_STATUS_REOPEN_RETRY) {
+      file_.mark_closed();
+      continue;
+    }
+    if (status == BTR_STATUS_RECORD_LOCKED && retries_lock(request, lock_retry_count)) continue;
+    if (status == BTR_STATUS_CONFLICT && ++conflicts <= MOST_CONFLICTS &&
+        overrides_conflict(request)) {
+      continue;
+    }
+    if (!is_expected(status)) report(request.common_area, request.operation(), status);
+    return status;
+  }
+}
+
+Status ModuleFile::send(const FileRequest& request) {
+  const Operation operation = request.operation();
+  const bool changes_current =
+      unbiased(operation) == BTR_UPDATE || unbiased(operation) == BTR_DELETE;
+  if (changes_current && current_record_.is_lost()) return BTR_STATUS_CONFLICT;
+
+  if (operation == BTR_INSERT || operation == BTR_UPDATE) text_field_cleaning(request);
+  return file_.request(request.common_area, operation, request.record_area, request.key_buffer,
+                       request.key_number());
+}
+
+bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_count) {
+  if (declaration_.lock_retry == LockRetry::AT_ONCE) return true;
+  if (std::ranges::count(REOPENING_OPERATIONS, request.operation()) == 0) return false;
+  if (request.common_area.lock_retry_limit <= lock_retry_count) return false;
+  data_file_close(request.common_area);
+  ++lock_retry_count;
+  return true;
+}
+
+bool ModuleFile::overrides_conflict(const FileRequest& request) {
+  return request.operation() == BTR_UPDATE &&
+         covers(declaration_.overrides_conflicts_in, request) && !current_record_.is_lost() &&
+         current_record_.conflict_reread(file_, request);
+}
+
+void ModuleFile::text_field_cleaning(const FileRequest& request) const {
+  if (!covers(declaration_.cleans_in, request)) return;
+  for (const FieldInRecord field_in : declaration_.cleaned_fields) {
+    if (field_in != nullptr) clean_text(request.common_area, field_in(request.record_area.data()));
+  }
+}
+
+void ModuleFile::report(CommonArea& common_area, Operation operation, Status status) const {
+  report_error_and_cancel(common_area, label_, operation, status);
+}
+
+}  // namespace treasury

@@ -1,0 +1,65 @@
+// The data file of one file-access module: how it is located, created, opened and closed, and how
+// a request is performed on it. The file opens in the mode of the first request that finds it
+// closed, and stays so until a close request.
+#pragma once
+
+#include "COPYS/file_access/catalogue.h"
+#include "COPYS/file_access/current_record.h"
+#include "COPYS/file_access/file_request.h"
+#include "COPYS/file_access/module_declaration.h"
+#include "platform/record_manager.h"
+
+namespace treasury {
+
+class ModuleFile {
+ public:
+  ModuleFile(std::string_view module_name, const ModuleDeclaration& declaration);
+
+  /// Serves one request between the start and the writing of its audit record.
+  template <class Service>
+  void audited(const FileRequest& request, Service&& serve) {
+    AuditRecord audit_record = start_audit_record(request);
+    serve();
+    access_module_exit(request, audit_record);
+  }
+
+  /// Closes the file or performs the operation, as the request asks.
+  void serve(const FileRequest& request);
+
+  /// Performs the operation by the status rules, and answers in the request's status.
+  Status key_access_block(const FileRequest& request);
+
+  /// Opens the file unless it is open. Success means that the request goes on, as it does when
+  /// there is no such file: the record manager then answers that the file is not open.
+  Status data_file_open(const FileRequest& request, Creation creation);
+
+  /// The path of the last Open.
+  const FilePath& data_file_name() const { return data_file_name_; }
+
+  const Label& label() const { return label_; }
+
+ private:
+  AuditRecord start_audit_record(const FileRequest& request) const;
+  void access_module_exit(const FileRequest& request, AuditRecord& audit_record);
+
+  Status send_until_settled(const FileRequest& request);
+  Status send(const FileRequest& request);
+  bool retries_lock(const FileRequest& request, Digits<4>& lock_retry_count);
+  bool overrides_conflict(const FileRequest& request);
+  void text_field_cleaning(const FileRequest& request) const;
+
+  FileLocation locate(const FileRequest& request) const;
+  bool needs_creation(const FileRequest& request, Creation creation);
+  Status data_file_close(CommonArea& common_area);
+  void close_request(const FileRequest& request);
+  void report(CommonArea& common_area, Operation operation, Status status) const;
+
+  const ModuleDeclaration& declaration_;
+  Label module_name_;
+  Label label_;
+  FilePath data_file_name_ = FilePath::filled('\0');
+  KeyedFile file_;
+  CurrentRecord current_record_;
+};
+
+}  // namespace treasury

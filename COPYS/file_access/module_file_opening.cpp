@@ -1,0 +1,83 @@
+// Locating, creating, opening and closing a module's data file.
+#include "COPYS/file_access/module_file.h"
+#include "platform/suite.h"
+
+namespace treasury {
+namespace {
+
+constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
+constexpr std::string_view MESSAGE_FILE_NOT_REMOVED = "000114531";
+
+}  // namespace
+
+Status ModuleFile::data_file_open(const FileRequest& request, Creation creation) {
+  if (file_.is_open()) return BTR_STATUS_SUCCESS;
+  CommonArea& common_area = request.common_area;
+  current_record_.forget();
+
+  const FileLocation location = locate(request);
+  if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
+  if (location.record_length.value() > request.record_area.size()) {
+    report(common_area, BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
+    return BTR_STATUS_WRONG_DATA_LENGTH;
+  }
+  data_file_name_ = location.path;
+
+  if (needs_creation(request, creation)) {
+    if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
+    if (!data_file_creation(common_area, declaration_.creator, label_, module_name_, location)) {
+      return BTR_STATUS_CREATE_FAILED;
+    }
+  }
+
+  const Status status =
+      file_.open(common_area, bytes_of(data_file_name_),
+                 static_cast<OpenMode>(request.items.open_mode.value()),
+                 bytes_of(common_area.*declaration_.owner_name), location.record_length);
+  if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_FILE_NOT_FOUND)
+    return BTR_STATUS_SUCCESS;
+  report(common_area, BTR_OPEN, status);
+  return status;
+}
+
+FileLocation ModuleFile::locate(const FileRequest& request) const {
+  CommonArea& common_area = request.common_area;
+  FileLocation location = catalogue_lookup(common_area, module_name_, request.items);
+  if (!declaration_.fixed_path.empty() &&
+      common_area.installation_code == FIXED_PATH_INSTALLATION) {
+    location.path = FilePath::joined({common_area.data_drive, ":", declaration_.fixed_path});
+  }
+  return location;
+}
+
+bool ModuleFile::needs_creation(const FileRequest& request, Creation creation) {
+  if (creation == Creation::ANEW_WHEN_ACCELERATED && request.has_mode(OPEN_MODE_ACCELERATED)) {
+    return true;
+  }
+  const bool normal_mode = request.has_mode(OPEN_MODE_NORMAL) || request.items.open_mode == "00p";
+  return (normal_mode || creation == Creation::IN_EVERY_MODE) &&
+         !file_exists(bytes_of(data_file_name_));
+}
+
+Status ModuleFile::data_file_close(CommonArea& common_area) {
+  if (!file_.is_open()) return BTR_STATUS_SUCCESS;
+  const Status status = file_.close(common_area, bytes_of(data_file_name_),
+                                    bytes_of(common_area.*declaration_.owner_name));
+  if (status != BTR_STATUS_SUCCESS) report(common_area, BTR_CLOSE, status);
+  return status;
+}
+
+void ModuleFile::close_request(const FileRequest& request) {
+  const Status status = data_file_close(request.common_area);
+  const OnClose on_close = declaration_.on_close;
+  if (on_close == OnClose::RETURN_STATUS) request.items.status_code = status;
+
+  const bool complains = on_close == OnClose::DELETE_ON_REQUEST_OR_COMPLAIN;
+  const bool deletes = complains || on_close == OnClose::DELETE_ON_REQUEST;
+  if (deletes && request.items.key_number == KeyNumber{DELETE_ON_CLOSE_KEY}) {
+    const bool removed = remove_file(bytes_of(data_file_name_)) == RESULT_SUCCESS;
+    if (!removed && complains) show_message(request.common_area, MESSAGE_FILE_NOT_REMOVED);
+  }
+}
+
+}  // namespace treasury

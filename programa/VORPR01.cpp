@@ -1,0 +1,48 @@
+// VORPR01: creates a file-access module's file, in the place of any file at that path.
+#include "COPYS/frame/processing_program.h"
+#include "COPYS/frame/program.h"
+#include "platform/record_manager.h"
+#include "platform/suite.h"
+#include "programa/file_specifications/file_specifications.h"
+
+namespace treasury {
+namespace {
+
+bool prefers_alternate_creator(const CommonArea& common_area) {
+  return common_area.alternate_creator_switch == "S";
+}
+
+class FileCreator {
+ public:
+  /// A name without a specification creates nothing, and that is no failure.
+  void run(CommonArea& common_area, Label& caller_name, Label& specification_name,
+           FilePath& file_path, Binary16& record_length, Binary16& page_size,
+           CallResult& creation_result) {
+    if (prefers_alternate_creator(common_area)) {
+      static NamedProgram alternate_creator{"Gumbr776"};
+      alternate_creator(common_area, caller_name, specification_name, file_path, record_length,
+                        page_size, creation_result);
+      // It may also decline by turning the switch off.
+      if (prefers_alternate_creator(common_area) && creation_result == RESULT_SUCCESS) return;
+    }
+
+    audited_run(common_area, {.audit_name = "Vorpr01"}, [&] {
+      creation_result = RESULT_SUCCESS;
+      const auto specification = file_specification(specification_name);
+      if (!specification) return;
+      const Status status = create_keyed_file(common_area, bytes_of(file_path), *specification,
+                                              record_length, page_size);
+      if (status == BTR_STATUS_SUCCESS) return;
+      report_error(common_area, specification_name, BTR_CREATE, status);
+      creation_result = RESULT_CREATE_REFUSED;
+    });
+  }
+
+ private:
+  OdbcLibraryPreload preload_;
+};
+
+}  // namespace
+}  // namespace treasury
+
+TREASURY_PROGRAM(VORPR01, treasury::FileCreator, 7)

@@ -1,0 +1,50 @@
+// The table of the suite's file-access modules: name, record length, number of key buffers, and
+// the keys in the order of their numbers, each with its segments as {position, length}.
+#include <list>
+
+#include "standin/suite/sibling_module.h"
+
+namespace treasury::standin {
+namespace {
+
+/// A key that the treasury never reads by, kept so that later keys have their numbers.
+KeyDefinition unused_key() {
+  return {DUPLICATES, {{1, 4}}};
+}
+
+KeyDefinition leading_key(std::uint16_t length) {
+  return {UNIQUE, {{1, length}}};
+}
+
+std::vector<SiblingDeclaration> declarations() {
+  // clang-format off
+  return {
+      // The system module: file catalogue, offices, operators.
+      {.name = "GUMBA02", .record_length = 174, .key_buffer_count = 0, .keys = {leading_key(8)},
+       .is_system_file = true},
+      {"GUMBA05", 504, 1, {leading_key(7)}},
+      {"GUMBA10", 91, 1, {leading_key(8)}},
+
+      // Accounting: ledger accounts, currencies.
+      {"DRALA01", 213, 2, {leading_key(34)}},
+      {"DRALA15", 56, 1, {leading_key(7)}},
+
+      // Clients.
+      {.name = "ZAFEA01", .record_length = 894, .key_buffer_count = 12,
+       .keys = {leading_key(12), unused_key(), unused_key(), unused_key(),
+                {DUPLICATES, {{393, 24}}}, {DUPLICATES, {{417, 24}}}},
+       .keys_come_from_record = true},
+  };
+  // clang-format on
+}
+
+/// Never destroyed: the run-time keeps their addresses.
+[[gnu::used]] const auto* const MODULES = [] {
+  auto* modules = new std::list<SiblingModule>;
+  for (SiblingDeclaration& declaration : declarations())
+    modules->emplace_back(std::move(declaration));
+  return modules;
+}();
+
+}  // namespace
+}  // namespace treasury::standin
