@@ -1,0 +1,14 @@
+// The steps of the example's day, in their order.
+#pragma once
+
+#include "examples/host.h"
+
+namespace treasury::example {
+
+/// The cooperative's one current account.
+inline constexpr std::string_view BANK_CODE = "002";
+inline constexpr std::string_view ACCOUNT_NUMBER = "191-0042817-0-55";
+
+void open_bank_account(Host& host);
+
+}  // namespace treasury::example
