@@ -1,0 +1,158 @@
+// VORPR01, which creates files, and VORPA04R, which rebuilds one.
+#include "records/catalogue_record.h"
+#include "records/voided_check_record.h"
+#include "tests/support/treasury_test.h"
+
+namespace treasury::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+class Creation : public TreasuryTest {
+ protected:
+  std::string create(Label name, int record_length, FilePath path = R"(D:\NEW.DAT)") {
+    Label caller = "CALLER";
+    Binary16 length = record_length;
+    Binary16 page_size = 1024;
+    CallResult result;
+    specification.clear();
+    VORPR01(&common_area, &caller, &name, &path, &length, &page_size, &result);
+    return std::string{result};
+  }
+
+  std::string specification;
+  RecordManagerFaults watch{[this](const RecordManagerCall& call) {
+    specification = call.call.text(3).substr(0, call.call.at<Binary16>(4).value());
+    return BTR_STATUS_SUCCESS;
+  }};
+};
+
+TEST_F(Creation, SendsTheSpecificationOfTheName) {
+  ASSERT_EQ(create("VORPA16", 313), "00");
+  EXPECT_EQ(specification, "\x39\x01\x00\x04\x01\x00"s + "0000" + "\x28\x00"s + "0000" +
+                               "\x01\x00\x13\x00\x02\x00"s + "0000000000");
+
+  ASSERT_EQ(create("VORPA01", 102), "00");
+  const std::string unused(10, '\0');
+  EXPECT_EQ(specification, "\x66\0\0\x04\x03\0\0\0\0\0\x20\0\0\0\0\0"s + "\x01\0\x03\0\x03\0"s +
+                               unused + "\x04\0\x1E\0\x13\0"s + unused + "\x01\0\x03\0\x03\0"s +
+                               unused + "\x3F\0\x14\0\x03\0"s + unused);
+
+  for (const auto& [name, size] : {std::pair{"VORPA13", 736U},
+                                   {"VORPA26", 784U},
+                                   {"VORPA07", 32U},
+                                   {"VORPA11", 0U},
+                                   {"vorpa01", 0U},
+                                   {"VORPA01X", 0U}}) {
+    EXPECT_EQ(create(name, 318), "00");
+    EXPECT_EQ(specification.size(), size) << name;
+  }
+  EXPECT_EQ(audit_log().size(), 8U);
+  EXPECT_EQ(audit_log().back().program_name, "Vorpr01");
+}
+
+TEST_F(Creation, UsesTheWholePathAndReportsARefusal) {
+  const std::string path = R"(D:\)" + std::string(37, 'N') + ".DAT";
+  EXPECT_EQ(create("VORPA16", 313, path), "00");
+  EXPECT_TRUE(exists(path));
+  EXPECT_EQ(create("VORPA16", 313, R"(D:\NO\FOLDER)"), "09");
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA16 14 25"));
+}
+
+TEST_F(Creation, TheAlternateCreatorGoesFirst) {
+  common_area.alternate_creator_switch = "S";
+  {
+    Interceptor alternate{"Gumbr776", [](Call& call) { call.at<CallResult>(6) = "00"; }};
+    EXPECT_EQ(create("VORPA16", 313), "00");
+    EXPECT_TRUE(specification.empty() && audit_log().empty());
+  }
+  EXPECT_EQ(create("VORPA16", 313), "00");  // the stand-in declines
+  EXPECT_TRUE(exists(R"(D:\NEW.DAT)"));
+}
+
+class Rebuild : public TreasuryTest {
+ protected:
+  Rebuild() {
+    std::vector<VoidedCheckRecord> checks(3);
+    checks[0].company_code = "";  // sorts below "0000"
+    checks[1].company_code = "0001";
+    checks[2].company_code = "0002";
+    store<VoidedCheckFile>(checks);
+  }
+
+  /// Rebuilds, and expects all the checks in their place and these files in the current directory.
+  void rebuild(const Strings& left_over = {}) {
+    VORPA04R(&common_area);
+    EXPECT_EQ(audit_log().back().program_name, "VORPA04R");
+    EXPECT_EQ(files_in("."), left_over);
+  }
+
+  std::size_t checks_on_file() { return records_of<VoidedCheckFile>().size(); }
+
+  static void refuse(Call& call) { call.at<CallResult>(call.arguments.size() - 1) = "85"; }
+};
+
+TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
+  CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "REMOVE", "RENAME"};
+  rebuild();
+  EXPECT_THAT(calls.take(),
+              ElementsAre("GUMBA02 5", "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9",
+                          "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6",
+                          "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
+  EXPECT_EQ(checks_on_file(), 3U);
+  EXPECT_EQ(common_area.current_program_id, "VORPA04R");
+}
+
+TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
+  for (int failing = 1; failing <= 12; ++failing) {
+    SCOPED_TRACE(failing);
+    {
+      int count = 0;
+      RecordManagerFaults faults{[&](const RecordManagerCall&) {
+        return ++count == failing ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      CallLog renames{"RENAME"};
+      rebuild();
+      EXPECT_EQ(renames.take(), Strings{});
+    }
+    EXPECT_EQ(take_reports().size(), 1U);
+    EXPECT_EQ(checks_on_file(), 3U);
+  }
+}
+
+TEST_F(Rebuild, AFailedSwapLeavesTheRecordsAtTheirPath) {
+  {
+    Interceptor rename{"RENAME", refuse};
+    rebuild();
+  }
+  EXPECT_EQ(checks_on_file(), 3U);
+  Interceptor remove{"REMOVE",
+                     [](Call& call) { call.text(0)[1] == ':' ? refuse(call) : call.forward(); }};
+  rebuild();
+  EXPECT_EQ(checks_on_file(), 3U);
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85"));
+}
+
+TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
+  as_other_station([&] {
+    Interceptor die{"RENAME", [](Call&) { std::_Exit(0); }};
+    return VORPA04R(&common_area);
+  });
+  const std::string only_copy = read_file("00000007");
+  rebuild({"00000007"});  // with no file to rebuild
+  store<VoidedCheckFile>({{}});
+  rebuild({"00000007"});
+  EXPECT_EQ(read_file("00000007"), only_copy);
+  catalogue("VORPA04", "00000007", 219);
+  EXPECT_EQ(checks_on_file(), 3U);
+}
+
+TEST_F(Rebuild, RefusesARecordLengthBeyondItsArea) {
+  catalogue("VORPA04", R"(D:\CTASCTES\VORPA04.DAT)", 220);
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 22"));
+}
+
+}  // namespace
+}  // namespace treasury::test
