@@ -7,6 +7,18 @@
 #include "platform/suite.h"
 
 namespace treasury {
+namespace {
+
+template <class Call>
+Status until_unlocked(Call call) {
+  Status status;
+  do {
+    status = call();
+  } while (status == BTR_STATUS_RECORD_LOCKED);
+  return status;
+}
+
+}  // namespace
 
 bool SpoolFile::locate() {
   OwnRequestItems items;
@@ -33,8 +45,10 @@ bool SpoolFile::create(std::vector<KeyDefinition> keys) {
 }
 
 bool SpoolFile::open(OpenMode mode) {
-  return check(BTR_OPEN,
-               file_.open(common_area_, bytes_of(path_), mode, record_area_, record_length_));
+  return check(BTR_OPEN, until_unlocked([&] {
+                 return file_.open(common_area_, bytes_of(path_), mode, record_area_,
+                                   record_length_);
+               }));
 }
 
 void SpoolFile::close() {
@@ -46,11 +60,7 @@ Status SpoolFile::send(Operation operation, std::span<char> record) {
 }
 
 Status SpoolFile::send_until_unlocked(Operation operation, std::span<char> record) {
-  Status status;
-  do {
-    status = send(operation, record);
-  } while (status == BTR_STATUS_RECORD_LOCKED);
-  return status;
+  return until_unlocked([&] { return send(operation, record); });
 }
 
 bool SpoolFile::check(Operation operation, Status status) {

@@ -27,6 +27,8 @@ class SpoolFile {
 
   bool exists();
   bool create(std::vector<KeyDefinition> keys);
+
+  /// Waits while another station is writing the file.
   bool open(OpenMode mode);
 
   /// Does nothing unless the file is open.
