@@ -1,8 +1,7 @@
 /* A host in plain C, with nothing but treasury.h and byte arrays. */
 #include <stdio.h>
 #include <string.h>
-
-#include "include/treasury.h"
+#include <treasury.h>
 
 static char common_area[250542];
 

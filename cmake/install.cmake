@@ -1,0 +1,17 @@
+# Installs the three libraries, their C headers and the package `treasury`, whose targets are
+# treasury::treasury, treasury::runtime and treasury::suite.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/treasury)
+set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/treasury)
+
+set_target_properties(treasury runtime suite PROPERTIES INSTALL_RPATH $ORIGIN)
+install(TARGETS treasury runtime suite EXPORT treasury INCLUDES DESTINATION ${header_folder})
+install(FILES include/treasury.h platform/runtime.h standin/suite/suite.h
+  DESTINATION ${header_folder})
+
+install(EXPORT treasury NAMESPACE treasury:: FILE treasury-config.cmake
+  DESTINATION ${package_folder})
+write_basic_package_version_file(treasury-config-version.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/treasury-config-version.cmake DESTINATION ${package_folder})
