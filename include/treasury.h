@@ -177,8 +177,9 @@ TREASURY_API int32_t VORPT10A(void* common_area, void* check_data /* 149 */,
 TREASURY_API int32_t VORPT10A1(void* common_area, void* check_data /* 149 */,
                                void* print_request /* 751 */, void* markup_file_name /* 37 */);
 /* Prints a credit note. */
-TREASURY_API int32_t VORPR05(void* common_area, void* model_record /* 79 */, void* currency_record,
-                             void* note_data /* 162 */, void* print_request /* 751 */);
+TREASURY_API int32_t VORPR05(void* common_area, void* model_holder /* 79 */,
+                             void* currency_record /* 7 */, void* note_data /* 162 */,
+                             void* print_request /* 751 */);
 
 /* ---- Listings and the daily cash report ---- */
 

@@ -62,8 +62,9 @@ class LineSequentialFile : public HandlerFile {
   /// A short line is padded with blanks and a long one is cut.
   template <Stored Line>
   FileStatus read(Line& line) {
-    return read_record(RT_FILE_READ_NEXT, bytes_of(line));
+    return read(bytes_of(line));
   }
+  FileStatus read(std::span<char> line) { return read_record(RT_FILE_READ_NEXT, line); }
 
   /// The line is stored without its trailing blanks.
   FileStatus write(std::string_view line) { return write_record(line); }

@@ -20,12 +20,24 @@ struct ClientRecord {
   Text<40> second_surname;
   Unused<40> unused_132;
   Text<40> given_names;
-  Unused<120> unused_212;
+  Text<40> street;
+  Unused<32> unused_252;
+  Text<5> street_number;
+  Text<5> block;
+  Text<5> lot;
+  Text<5> interior_number;
+  Unused<4> unused_304;
+  Text<16> location_code;  ///< As in a `PlaceKey`.
+  Unused<8> unused_324;
   Text<8> export_text;  ///< Copied into the new-card export.
-  Unused<53> unused_340;
+  Unused<4> unused_340;
+  Text<3> office_code;
+  Unused<46> unused_347;
   ClientIdentifier first_identifier;   ///< Key 4.
   ClientIdentifier second_identifier;  ///< Key 5.
-  Unused<454> unused_441;
+  Unused<20> unused_441;
+  Text<5> document_key;
+  Unused<429> unused_466;
 };
 static_assert(sizeof(ClientRecord) == 894);
 

@@ -9,7 +9,9 @@ struct LedgerAccountRecord {
   Text<4> company_code;
   Text<30> account_number;
   Text<40> account_name;
-  Unused<139> unused_75;
+  Unused<3> unused_75;
+  Text<3> group_code;
+  Unused<133> unused_81;
 };
 static_assert(sizeof(LedgerAccountRecord) == 213);
 

@@ -34,6 +34,15 @@ std::vector<SiblingDeclaration> declarations() {
        .keys = {leading_key(12), unused_key(), unused_key(), unused_key(),
                 {DUPLICATES, {{393, 24}}}, {DUPLICATES, {{417, 24}}}},
        .keys_come_from_record = true},
+
+      // For checks and credit notes: company settings, account groups, clients' documents, place
+      // names, postal texts, and the accounting entries of loans.
+      {"GUMBA17", 276, 0, {leading_key(4)}},
+      {"DRALA19", 99, 1, {leading_key(7)}},
+      {"ZAFEA12", 468, 1, {leading_key(9)}},
+      {"ZAFEA18", 130, 4, {leading_key(24)}},
+      {"ZAFEA90", 76, 0, {leading_key(24)}},
+      {"WIMOA267", 629, 4, {unused_key(), unused_key(), {DUPLICATES, {{1, 4}, {581, 33}}}}},
   };
   // clang-format on
 }

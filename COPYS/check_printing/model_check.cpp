@@ -1,0 +1,160 @@
+// The check's model, its thirteen placeholders and their values.
+#include "COPYS/check_printing/model_check.h"
+
+#include <array>
+
+#include "COPYS/check_printing/loan_entries.h"
+#include "COPYS/check_printing/voucher.h"
+#include "COPYS/layout_model/model_file.h"
+#include "COPYS/layout_model/placeholders.h"
+#include "platform/printing.h"
+#include "records/bank_account_record.h"
+#include "records/currency_record.h"
+
+namespace treasury {
+namespace {
+
+constexpr std::array<Text<10>, 12> MONTH_NAMES{"  ENERO",    " FEBRERO", "  MARZO",   "  ABRIL",
+                                               "  MAYO",     "  JUNIO",  "  JULIO",   " AGOSTO",
+                                               "SEPTIEMBRE", " OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+
+/// As `print_option_code`: the words do not name the national currency.
+constexpr std::string_view NATIONAL_CURRENCY_UNNAMED = "01";
+
+Text<42> model_name_of_account(CheckRun& run) {
+  auto account = blank<BankAccountRecord>();
+  account.company_code = run.check.company_code;
+  account.bank_code = run.check.bank_code;
+  account.account_number = run.check.account_number;
+  FileModule<BankAccountFile>{run.common_area}.get_equal(account);
+  return account.layout_model_name;
+}
+
+Text<42> model_path(const CommonArea& common_area, const ModelName& name) {
+  const Text<1> drive = common_area.data_drive.is_blank() ? "C" : common_area.data_drive;
+  return Text<42>::joined({drive, R"(:\keld\modelos\)", name});
+}
+
+Text<20> currency_name_for_words(CheckRun& run) {
+  if (!run.style.words_name_the_currency) return {};
+  if (run.check.currency_code == NATIONAL_CURRENCY) {
+    if (run.common_area.print_option_code == NATIONAL_CURRENCY_UNNAMED) return {};
+    return run.common_area.national_currency_name;
+  }
+  auto currency = blank<CurrencyRecord>();
+  currency.company_code = run.check.company_code;
+  currency.currency_code = run.check.currency_code;
+  FileModule<CurrencyFile>{run.common_area}.get_equal(currency);
+  return currency.currency_name;
+}
+
+/// The name goes into the blanks that another blank follows, and so right behind the last word.
+void merge_currency_name(Text<100>& words, std::string_view name) {
+  for (std::size_t position = 1; position <= sizeof words && !name.empty(); ++position) {
+    if (!Text<2>{words.part(position, 2)}.is_blank()) continue;
+    words.put(position, name.substr(0, 1));
+    name.remove_prefix(1);
+  }
+}
+
+/// Blank when there are none: a currency's name alone is no amount.
+Text<100> words_of(CheckRun& run) {
+  const Text<20> currency_name = currency_name_for_words(run);
+  Text<100> words =
+      amount_in_words(run.common_area, run.check.check_amount.value(), run.check.currency_code);
+  if (!words.is_blank()) merge_currency_name(words, currency_name);
+  return words;
+}
+
+/// A month that does not exist fails the run.
+Text<10> month_name_of(CheckRun& run) {
+  const Digits<2> month = run.check.movement_date.month();
+  if (month.is_numeric() && month >= "01" && month <= "12") return MONTH_NAMES[month.value() - 1];
+  run.outcome.fail("El mes de la fecha del cheque no es v\xE1lido");
+  return {};
+}
+
+class ModelCheck {
+ public:
+  explicit ModelCheck(CheckRun& run)
+      : run_(run), borrower_(find_borrower(run)), words_(words_of(run)) {}
+
+  CheckLines compose(const std::vector<std::string>& model) {
+    const std::vector<Placeholder> table = placeholders();
+    for (const std::string& record : model) {
+      if (run_.outcome.failed()) break;
+      DocumentLine line{run_.style.line_width(), record};
+      line_is_printed_ = true;
+      fill_placeholders(line, table);
+      if (line_is_printed_) add_line(run_, lines_, LineKind::MODEL, line);
+    }
+    return std::move(lines_);
+  }
+
+ private:
+  std::vector<Placeholder> placeholders() {
+    const CheckDataRecord& check = run_.check;
+    return {
+        {"{IMPORTE   }", std::bind_front(&ModelCheck::fill_words, this)},
+        {"{NOMBRECLIENTE}", as_text(borrower_.client_name)},
+        {"{NUMEROPRESTAMO}", as_text(borrower_.loan_number)},
+        {"{TOTALES}", std::bind_front(&ModelCheck::fill_totals, this)},
+        {"{OFICINA}", as_text(borrower_.office_name)},
+        {"{MONTO}", as_figures(CHECK_AMOUNT, check.check_amount.value())},
+        {"{NOMBRE}", as_text(Text<68>{check.payee_name})},
+        {"{NOMBRE50}", as_text(check.payee_name)},
+        {"{MES     }", as_text(month_name_of(run_))},
+        {"{AN}", as_text(check.movement_date.year())},
+        {"{D}", as_text(Text<3>{check.movement_date.day()})},
+        {"{GLOSACONTABLE}", std::bind_front(&ModelCheck::fill_gloss, this)},
+        {"{POLIZACONTABLE}", std::bind_front(&ModelCheck::fill_voucher, this)},
+    };
+  }
+
+  std::size_t fill_words(DocumentLine& line, std::size_t column) const {
+    line.put_words(column, words_);
+    return run_.style.words_advance;
+  }
+
+  /// The totals get a line of their own, before the one that asks for them.
+  std::size_t fill_totals(DocumentLine& line, std::size_t column) {
+    voucher_.add_totals();
+    line.put(column, Text<9>{});
+    return 0;
+  }
+
+  /// Without a gloss the keyword stays, and is printed.
+  std::size_t fill_gloss(DocumentLine& line, std::size_t column) {
+    LoanEntries headers{run_, LOAN_HEADER_ENTRY};
+    return headers.advance() ? as_text(headers.entry().gloss_text())(line, column) : 0;
+  }
+
+  /// The voucher takes the place of the line that holds its settings.
+  std::size_t fill_voucher(const DocumentLine& line, std::size_t column) {
+    line_is_printed_ = false;
+    voucher_.add_block(VoucherSettings::read(line, column));
+    return 0;
+  }
+
+  CheckRun& run_;
+  Borrower borrower_;
+  Text<100> words_;
+  CheckLines lines_;
+  Voucher voucher_{run_, lines_};
+  bool line_is_printed_ = true;
+};
+
+}  // namespace
+
+std::optional<CheckLines> compose_from_model(CheckRun& run) {
+  const Text<42> name = model_name_of_account(run);
+  Text<42> path = model_path(run.common_area, name);
+  if (name.is_blank() || !model_exists(name, bytes_of(path))) return std::nullopt;
+
+  ModelCheck check{run};
+  LineSequentialFile model;
+  if (!model.open_input(path).ok()) return std::nullopt;
+  return check.compose(read_model(model, run.style.model_width, run.outcome));
+}
+
+}  // namespace treasury

@@ -1,0 +1,66 @@
+// The markup file's name, its header and its line records.
+#include "programa/loan_check/markup_file.h"
+
+#include "platform/clock.h"
+#include "platform/suite.h"
+
+namespace treasury {
+namespace {
+
+/// In a folder that cannot be searched, every name seems taken.
+constexpr int MOST_NAMES_TRIED = 100'000;
+
+/// Stands for a blank that survives in the font record.
+constexpr char KEPT_BLANK = '|';
+
+void keep_blanks_before_words(std::span<char> text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == ' ' && text[i + 1] != ' ') text[i] = KEPT_BLANK;
+  }
+}
+
+/// <font face="Courier New" size="9">
+std::string font_record(const PrintRequest& request) {
+  const auto padded = Text<100>::joined({R"(<font|face=")", request.printer_options.part(1, 30),
+                                         R"("|size=")", request.alternate_font_code, R"(">)"});
+  std::string record;
+  for (const char c : padded.view()) {
+    if (c != ' ') record += c == KEPT_BLANK ? ' ' : c;
+  }
+  return record;
+}
+
+}  // namespace
+
+MarkupFileName free_markup_file_name(const CommonArea& common_area) {
+  const Digits<8> user = common_area.user_number.value();  // digits, whatever the field holds
+  Timestamp moment = now();
+  for (int tried = 0; tried < MOST_NAMES_TRIED; ++tried, ++moment.time) {
+    auto name = MarkupFileName::joined({user, moment.date, moment.time, "vORPT10a1.txt"});
+    if (!file_exists(bytes_of(name))) return name;
+  }
+  return {};
+}
+
+CheckMarkupFile::CheckMarkupFile(const MarkupFileName& name, PrintRequest& request)
+    : is_sound_(file_.open_output(name).ok()) {
+  keep_blanks_before_words(bytes_of(request.printer_options));
+  write("<page size='letter'>");
+  write("<margin left='0.5' top='0.0'>");
+  write("<REPORT TITLE='Impresi\xF3n Cheques de Pr\xE9stamos'>");
+  write(font_record(request));
+  write("<defcol #1 left=0  width='10'       visible='1' border=1 bgcolor='#4176CF'>");
+  write("<body>");
+}
+
+void CheckMarkupFile::take(CheckRun& run, const CheckLines& lines) {
+  for (const CheckLine& line : lines) {
+    set_request(run, line);  // the end of the job carries what the last line leaves there
+    write("<COL #1>" + line.text);
+  }
+  if (!file_.close().ok() || !is_sound_) {
+    run.outcome.fail("No se pudo escribir el archivo de impresi\xF3n del cheque");
+  }
+}
+
+}  // namespace treasury

@@ -1,0 +1,104 @@
+// What is the loan check's own: its markup file, its wider line and the currency's name.
+#include "records/currency_record.h"
+#include "tests/checks/check_test.h"
+
+namespace treasury::test {
+namespace {
+
+using testing::HasSubstr;
+
+class LoanCheck : public CheckTest {
+ protected:
+  LoanCheck() {
+    request.printer_options = "Courier  New";
+    request.alternate_font_code = " 9";
+  }
+
+  static constexpr const char* HEADER =
+      "<page size='letter'>\r\n"
+      "<margin left='0.5' top='0.0'>\r\n"
+      "<REPORT TITLE='Impresi\xF3n Cheques de Pr\xE9stamos'>\r\n"
+      "<font face=\"Courier New\" size=\"9\">\r\n"
+      "<defcol #1 left=0  width='10'       visible='1' border=1 bgcolor='#4176CF'>\r\n"
+      "<body>\r\n";
+
+  std::string body() {
+    const std::string markup = read_file(markup_name);
+    return markup.substr(markup.find("<body>\r\n") + 8);
+  }
+};
+
+TEST_F(LoanCheck, IsACompleteMarkupFileByTheEndOfJobRequest) {
+  store<LoanAccountingEntryFile>({voucher_entry("11", "2", 5'00)});
+  use_model({"{POLIZACONTABLE}CUENTA=001 NOMBRE=000 CARGOS=000 ABONOS=179",
+             line_of({{1, "{IMPORTE   }"}, {126, "{AN}"}, {132, "{AN}"}, {178, "abcd"}})});
+  std::string handed_over;
+  const Interceptor print_service{"Impresoras", [&](Call& call) {
+                                    handed_over = read_file(markup_name);
+                                    call.forward();
+                                  }};
+  print_loan_check();
+
+  const std::string last_line =
+      line_of({{1, WORDS + std::string{"SOLES"}}, {126, "{AN}"}, {132, "2024"}, {178, "abc"}});
+  EXPECT_EQ(markup_name, "000000422024031509073025vORPT10a1.txt");
+  EXPECT_EQ(handed_over, HEADER + ("<COL #1>" + line_of({{1, "11"}, {187, "5.00"}})) +
+                             "\r\n<COL #1>" + last_line + "\r\n");
+  EXPECT_EQ(take_printed(), Strings{"<end>"});
+  EXPECT_EQ(Text<751>{text_of(request)},
+            Text<751>::joined({Text<200>{"Impresi\xF3n de Cheques"}, Text<300>{last_line},
+                               "9801800000", Text<152>{}, "00?N  ", std::string(80, '?'), "001"}));
+  EXPECT_EQ(marks(), "S");
+}
+
+TEST_F(LoanCheck, NeverReplacesAnEarlierFile) {
+  use_model({});
+  print_loan_check();
+  EXPECT_EQ(request.printer_options, "Courier |New");
+  const Text<37> first = markup_name;
+  use_model({"second"});
+  print_loan_check();
+
+  EXPECT_EQ(markup_name, "000000422024031509073026vORPT10a1.txt");
+  EXPECT_EQ(body(), "<COL #1>second\r\n");
+  EXPECT_EQ(read_file(first), HEADER);
+}
+
+TEST_F(LoanCheck, NamesItsOwnCurrency) {
+  store<CurrencyFile>({from_text<CurrencyRecord>("0001002 DOLARES USA")});
+  use_model({"{IMPORTE   }"});
+  common_area.print_option_code = "01";
+  for (const auto& [code, name] : {std::pair{"002", " DOLARES USA"}, {"003", ""}, {"000", ""}}) {
+    check.currency_code = code;
+    print_loan_check();
+    EXPECT_EQ(body(), std::string{"<COL #1>"} + WORDS + name + "\r\n");
+  }
+
+  check.currency_code = "002";
+  const Interceptor silent{"GUMBR17", [](Call&) {}};
+  print_loan_check();
+  EXPECT_THAT(take_failure(), HasSubstr("en letras"));
+  EXPECT_EQ(body(), "");
+}
+
+TEST_F(LoanCheck, FailsWithItsMarkupFileOnlyWhenItIsPrintedFromIt) {
+  use_model({"line"});
+  for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
+    const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+      return operation == failing && name.ends_with(".txt") ? "34" : "";
+    }};
+    print_loan_check();
+    EXPECT_THAT(take_failure(), HasSubstr("archivo"));
+  }
+  EXPECT_EQ(take_printed(), Strings{});
+  EXPECT_EQ(marks(), "N");
+
+  name_model("");
+  const FileHandlerFaults faults{[](unsigned, std::string_view) { return "34"; }};
+  print_loan_check();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(marks(), "S");
+}
+
+}  // namespace
+}  // namespace treasury::test
