@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   Host host{fs::current_path()};
 
   open_bank_account(host);
+  print_daily_cash_report(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
