@@ -7,6 +7,7 @@
 #include "records/operator_record.h"
 #include "records/saver_record.h"
 #include "records/savings_product_record.h"
+#include "records/second_concept_record.h"
 
 namespace treasury::example {
 namespace {
@@ -17,6 +18,7 @@ constexpr std::string_view CASHIER = "00000077";
 constexpr std::string_view MEMBER = "00007315";
 constexpr std::string_view PRODUCT = "001";
 constexpr std::string_view CONCEPT = "0010";
+constexpr std::string_view SECOND_CONCEPT = "0003";
 
 struct DeskOperation {
   std::string_view module_code;
@@ -56,6 +58,7 @@ void store_names(Host& host) {
                          {}});
   host.store<SavingsProductFile>({COMPANY, PRODUCT, "AHORRO LIBRE", {}});
   host.store<ConceptFile>({COMPANY, CASH_CONCEPT_CLASS, CONCEPT, "SERVICIOS AL SOCIO", {}});
+  host.store<SecondConceptFile>({COMPANY, SECOND_CONCEPT, "CARNETS", {}});
 }
 
 CashMovementRecord movement_of(const DeskOperation& operation, int number) {
@@ -70,7 +73,7 @@ CashMovementRecord movement_of(const DeskOperation& operation, int number) {
   movement.income_expense = operation.income_expense;
   movement.counterpart_module = PRODUCT;
   movement.concept_code = CONCEPT;
-  movement.concept_code_2 = "0000";
+  movement.concept_code_2 = SECOND_CONCEPT;
   movement.payment_form = operation.payment_form;
   movement.client_code = operation.module_code == cash_module::SUNDRY ? "00000000" : MEMBER;
   movement.saver_key_suffix = "1";
