@@ -12,5 +12,6 @@ inline constexpr std::string_view ACCOUNT_NUMBER = "191-0042817-0-55";
 void open_bank_account(Host& host);
 void list_checks_and_vouchers(Host& host);
 void print_checks(Host& host);
+void print_daily_cash_report(Host& host);
 
 }  // namespace treasury::example

@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
   open_bank_account(host);
   list_checks_and_vouchers(host);
   print_checks(host);
+  print_daily_cash_report(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,6 +6,30 @@
 
 namespace treasury {
 
+/// The values of `module_code`.
+namespace cash_module {
+inline constexpr std::string_view CASH_DESK = "001";
+inline constexpr std::string_view CONTRIBUTIONS = "002";
+inline constexpr std::string_view SAVINGS = "003";
+inline constexpr std::string_view LOANS = "004";
+inline constexpr std::string_view SUNDRY = "005";
+inline constexpr std::string_view TRANSFERS = "006";
+inline constexpr std::string_view PRODUCE = "007";
+inline constexpr std::string_view FOREIGN_EXCHANGE = "008";
+}  // namespace cash_module
+
+/// The values of `payment_form` that the summaries have a row for.
+namespace paid_by {
+inline constexpr std::string_view CHECK = "1";
+inline constexpr std::string_view MANAGER_CHECK = "2";
+inline constexpr std::string_view CASH = "3";
+inline constexpr std::string_view VOUCHER = "4";
+inline constexpr std::string_view ELECTRONIC_TRANSFER = "5";
+}  // namespace paid_by
+
+inline constexpr std::string_view CASH_INCOME = "1";
+inline constexpr std::string_view CASH_EXPENSE = "2";
+
 /// Key 0 runs from `company_code` to `operation_reference`.
 struct CashMovementRecord {
   Text<4> company_code;
@@ -13,9 +37,9 @@ struct CashMovementRecord {
   Date movement_date;
   Text<8> cashier_code;
   Text<3> currency_code;
-  Text<3> module_code;  ///< The module that the movement comes from, "001" to "008".
+  Text<3> module_code;  ///< The module that the movement comes from.
   Text<2> cash_operation_code;
-  Text<1> income_expense;      ///< "1" income, "2" expense.
+  Text<1> income_expense;      ///< CASH_INCOME or CASH_EXPENSE.
   Text<3> counterpart_module;  ///< The counterpart module, or the product.
   Text<7> loan_key_text;
   Text<4> concept_code;

@@ -43,6 +43,24 @@ std::vector<SiblingDeclaration> declarations() {
       {"ZAFEA18", 130, 4, {leading_key(24)}},
       {"ZAFEA90", 76, 0, {leading_key(24)}},
       {"WIMOA267", 629, 4, {unused_key(), unused_key(), {DUPLICATES, {{1, 4}, {581, 33}}}}},
+      // Savings: savers in two files, products, account movements, documents.
+      {"BEXUA02", 434, 6, {leading_key(21)}},
+      {"BEXUA110", 434, 6, {leading_key(21)}},
+      {"BEXUA50", 96, 1, {leading_key(7)}},
+      {"BEXUA04", 171, 3, {{DUPLICATES, {{1, 42}}}}},
+      {"BEXUA33", 63, 0, {leading_key(31)}},
+
+      // Loans: movements and their cross-references.
+      {"WIMOA58", 267, 8, {{DUPLICATES, {{1, 83}}}}},
+      {"WIMOA190", 80, 3, {{DUPLICATES, {{1, 42}}}, {DUPLICATES, {{1, 36}, {59, 6}}}}},
+
+      // Operations: concepts, sundry clients, second concepts.
+      {"NALTA01", 121, 2, {leading_key(9)}},
+      {"NALTA08", 146, 1, {leading_key(24)}},
+      {"NALTA10", 127, 1, {leading_key(8)}},
+
+      // Foreign currency: purchases and sales, also by the customer's document.
+      {"LUDAA02", 149, 2, {{DUPLICATES, {{1, 21}}}, {DUPLICATES, {{1, 4}, {47, 12}}}}},
   };
   // clang-format on
 }

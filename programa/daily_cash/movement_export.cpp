@@ -1,0 +1,112 @@
+// Turns a movement into its export line, and keeps the export file.
+#include "programa/daily_cash/movement_export.h"
+
+#include <utility>
+
+#include "platform/suite.h"
+#include "programa/daily_cash/export_completions.h"
+
+namespace treasury::daily_cash {
+namespace {
+
+using namespace cash_module;
+
+constexpr Label EXPORT_LABEL = "NALTA30";
+
+/// Stands for "no value" in the export's optional fields.
+constexpr char HIGH_VALUE = '\xFF';
+
+/// The reversals whose reference number names the operation that they reverse.
+constexpr auto REFERRING_KINDS = std::to_array<MovementKind>(
+    {{SUNDRY, "96"}, {SUNDRY, "97"}, {FOREIGN_EXCHANGE, "05"}, {FOREIGN_EXCHANGE, "06"}});
+
+bool is_left_out(const Movement& movement) {
+  return (is(movement, {SAVINGS, "18"}) && movement.payment_form != paid_by::CASH) ||
+         (movement.module_code == FOREIGN_EXCHANGE && movement.currency_code == NATIONAL_CURRENCY);
+}
+
+CashMovementExportRecord copy_of(const Movement& movement) {
+  CashMovementExportRecord line;
+  line.company_code = movement.company_code;
+  line.office_code = movement.office_code;
+  line.movement_date = movement.movement_date;
+  line.cashier_code = movement.cashier_code;
+  line.currency_code = movement.currency_code;
+  line.income_expense = movement.income_expense;
+  line.counterpart_module = movement.counterpart_module;
+  line.loan_key_text = movement.loan_key_text;
+  line.concept_code_2 = movement.concept_code_2;
+  line.loan_key_code = movement.loan_key_code;
+  line.loan_key_number = movement.loan_key_number;
+  line.saver_key_code = movement.saver_key_code;
+  line.client_code = movement.client_code;
+  line.saver_key_suffix = movement.saver_key_suffix;
+  line.auxiliary_text_2 = movement.auxiliary_text_2;
+  line.operation_reference = movement.operation_reference;
+  line.concept_code = movement.concept_code;
+  line.module_code = movement.module_code;
+  line.cash_operation_code = movement.cash_operation_code;
+  line.payment_form = movement.payment_form;
+  line.auxiliary_text_1 = movement.auxiliary_text_1;
+  line.movement_description = movement.movement_description;
+  line.bank_code = movement.bank_code;
+  line.account_number = movement.account_number;
+  line.check_number = movement.check_number;
+
+  line.first_amount = amount(movement, 1);
+  if (is(movement, {LOANS, "05"})) {
+    line.second_amount = amount(movement, 2);
+    line.third_amount = amount(movement, 3);
+  } else {
+    line.second_amount = sum_of_amounts(movement, 2, 14);
+  }
+  line.reference_number = movement.reference_number.value();
+  for (const MovementKind& kind : REFERRING_KINDS) {
+    if (is(movement, kind)) line.related_reference = movement.reference_number.value();
+  }
+  return line;
+}
+
+template <std::size_t N>
+void mark_if_blank(Text<N>& field) {
+  if (field.is_blank()) field = Text<N>::filled(HIGH_VALUE);
+}
+
+void mark_missing_values(CashMovementExportRecord& line) {
+  mark_if_blank(line.movement_description);
+  mark_if_blank(line.check_number);
+  mark_if_blank(line.savings_text);
+  mark_if_blank(line.customer_document_type);
+  mark_if_blank(line.customer_document_number);
+  mark_if_blank(line.customer_name);
+  if (line.account_number.is_blank()) line.exchange_flag = Text<1>::filled(HIGH_VALUE);
+}
+
+}  // namespace
+
+void MovementExport::write(const Movement& movement) {
+  if (failed_ || is_left_out(movement)) return;
+  CashMovementExportRecord line = copy_of(movement);
+  complete_from_source_module(common_area_, movement, line);
+  mark_missing_values(line);
+
+  if (!file_.is_open()) check(BTR_OPEN, open());
+  if (!failed_) check(BTR_INSERT, file_.write(text_of(line)).as_number());
+}
+
+Status MovementExport::open() {
+  // Anything but digits could lead the name into another folder.
+  if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
+    return BTR_STATUS_UNUSABLE_NAME;
+  }
+  const auto name = Text<26>::joined(
+      {common_area_.data_drive, ":\\", selection_.date_from, selection_.date_to, "CON.000"});
+  return file_.open_output(name).as_number();
+}
+
+void MovementExport::check(Operation operation, Status status) {
+  if (status == BTR_STATUS_SUCCESS || std::exchange(failed_, true)) return;
+  report_error(common_area_, EXPORT_LABEL, operation, status);
+}
+
+}  // namespace treasury::daily_cash

@@ -1,0 +1,209 @@
+// The movement export: its lines byte for byte, their completions, and its failures.
+#include "records/foreign_exchange_record.h"
+#include "records/loan_reference_record.h"
+#include "records/savings_document_record.h"
+#include "records/savings_movement_record.h"
+#include "tests/daily_cash/daily_cash_fixture.h"
+
+namespace treasury::test {
+namespace {
+
+constexpr std::string_view EXPORT_FILE = R"(D:\2024030120240331CON.000)";
+constexpr std::string_view ZERO = "000000000000000";
+
+std::string high_values(std::size_t count) {
+  return std::string(count, '\xFF');
+}
+
+class MovementExport : public DailyCashTest {
+ protected:
+  MovementExport() {
+    date_from = "20240301";
+    date_to = "20240331";
+    export_flag = "S";
+  }
+
+  /// Positions `first` to `last` of each line.
+  static Strings exported(std::size_t first, std::size_t last) {
+    const std::string bytes = read_file(EXPORT_FILE);
+    Strings fields;
+    for (std::size_t line = 0; line < bytes.size(); line += 309) {
+      fields.push_back(bytes.substr(line + first - 1, last + 1 - first));
+    }
+    return fields;
+  }
+
+  static CashMovementRecord with_reference(CashMovementRecord record, const char* reference) {
+    record.operation_reference = reference;
+    return record;
+  }
+};
+
+TEST_F(MovementExport, LinesByteForByte) {
+  auto full = movement("005/96", {12'34, 1'00, 2'00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -10'05});
+  full.income_expense = "2";
+  full.counterpart_module = "004";
+  full.concept_code_2 = "0007";
+  full.auxiliary_text_1 = "PRIMERO1";
+  full.auxiliary_text_2 = "SEGUNDO2";
+  full.check_number = "0000004455";
+  full.reference_number = 123456789;
+  auto bare = movement("002/01", {30'00, 20'00});
+  bare.movement_description = "";
+  bare.account_number = "";
+  bare.check_number = "";
+  bare.reference_number = 77;
+  office = "001";
+  report_of({full, bare});
+
+  // clang-format off
+  EXPECT_EQ(read_file(EXPORT_FILE),
+            text_with({{1, "0001" "001" "20240305" "00000011" "000" "1" "001" "0654321" "0000"},
+                       {42, "2304900078" "005" "00000123" "7"},
+                       {72, "000101" "0010" "002" "01" "3"}, {96, high_values(25)}, {121, "002"},
+                       {144, high_values(10)}, {154, "0000"}, {158, ZERO}, {173, "000000000005000"},
+                       {188, ZERO}, {203, ZERO}, {228, high_values(15)}, {243, "00000077"},
+                       {251, high_values(51)}, {302, "000000"}}) + "\r\n" +
+            text_with({{1, "0001" "001" "20240305" "00000011" "000" "2" "004" "0654321" "0007"},
+                       {42, "2304900078" "005" "00000123" "7" "SEGUNDO2"},
+                       {72, "000101" "0010" "005" "96" "3" "PRIMERO1" "GLOSA"},
+                       {121, "002" "19100428170551234567" "0000004455" "0000"},
+                       {158, "000000000001234"}, {173, "00000000000070u"}, {188, ZERO}, {203, ZERO},
+                       {228, high_values(15)}, {243, "23456789"}, {251, high_values(50)},
+                       {301, "0" "456789"}}) + "\r\n");
+  // clang-format on
+}
+
+TEST_F(MovementExport, LeavesOutSomeMovementsAndCreatesNoEmptyFile) {
+  auto by_check = movement("003/18");
+  by_check.payment_form = "1";
+  report_of({by_check, movement("008/01"), movement("001/01")});
+  EXPECT_FALSE(exists(EXPORT_FILE));
+
+  export_flag = "s";
+  report_of({by_check, movement("003/18")});
+  EXPECT_FALSE(exists(EXPORT_FILE));
+
+  export_flag = "S";
+  report();
+  EXPECT_EQ(exported(82, 87), Strings{"003183"});
+  report_of({movement("002/01")});
+  EXPECT_EQ(exported(82, 87), Strings{"002013"});
+}
+
+TEST_F(MovementExport, CompletesASavingsMovement) {
+  const auto on_file = [](const char* date, const char* reference, const char* number) {
+    return record_with<SavingsMovementFile>({{1, "000100500100000001237"},
+                                             {22, date},
+                                             {30, "0000000100500"},
+                                             {44, "07"},
+                                             {52, reference},
+                                             {91, "LIBRETA 15 CHAR"},
+                                             {114, number}});
+  };
+  store<SavingsMovementFile>(
+      {on_file("20240304", "000102", "00000001"), on_file("20240305", "000100", "00000002"),
+       on_file("20240305", "000101", "00004321"), on_file("20240306", "000102", "00000003")});
+  store<SavingsDocumentFile>(
+      {record_with<SavingsDocumentFile>({{1, "0001005001000000012370000000777031"}})});
+  auto by_document = with_reference(movement("003/20"), "000102");
+  by_document.check_number = "0000000777";
+  auto long_client = movement("003/20");
+  long_client.client_code = "10000123";
+  report_of({movement("003/01"), long_client, by_document});
+
+  const std::string not_found = std::string(10, ' ') + high_values(15);
+  EXPECT_EQ(exported(218, 242), (Strings{"    4321 7LIBRETA 15 CHAR", not_found, not_found}));
+  EXPECT_EQ(exported(154, 157), (Strings{"0000", "0025", "0031"}));
+}
+
+TEST_F(MovementExport, CompletesALoanMovement) {
+  constexpr std::string_view LOAN = "0001000001236543212304900078";
+  const auto on_file = [&](const char* date, const char* reference, const char* number) {
+    return record_with<LoanMovementFile>(
+        {{1, LOAN}, {29, date}, {37, "00001"}, {42, reference}, {110, number}});
+  };
+  const auto link = [&](const char* date, const char* reference, const char* related) {
+    return record_with<LoanReferenceFile>({{1, LOAN}, {29, date}, {45, related}, {59, reference}});
+  };
+  store<LoanMovementFile>({on_file("20240305", "000101", "00000012"),
+                           on_file("20240305", "000102", "00000013"),
+                           on_file("20240306", "000103", "00000014")});
+  store<LoanReferenceFile>({link("20240305", "000101", "000055"),
+                            link("20240305", "000102", "000066"),
+                            link("20240306", "000103", "000077")});
+  const std::vector<Cents> amounts{1, 2, 4, 8, 16, 32, 64};
+  auto long_loan = movement("004/13");
+  long_loan.loan_key_text = "1654321";
+  report_of({movement("004/05", amounts), long_loan,
+             with_reference(movement("004/13", amounts), "000102"),
+             with_reference(movement("004/13"), "000103")});
+
+  EXPECT_EQ(exported(218, 225), (Strings{"      12", "        ", "      13", "        "}));
+  EXPECT_EQ(exported(302, 307), (Strings{"000000", "000000", "000066", "000000"}));
+  EXPECT_EQ(exported(158, 202).at(0), "000000000000065000000000000002000000000000004");
+  EXPECT_EQ(exported(158, 202).at(2), "000000000000065000000000000062000000000000000");
+}
+
+TEST_F(MovementExport, CompletesAForeignExchangeMovement) {
+  const auto on_file = [](const char* key, const char* reference) {
+    return record_with<ForeignExchangeFile>({{1, key},
+                                             {30, text_of(PackedAmount{3'725})},
+                                             {38, "V"},
+                                             {47, "014455667788TURISMO ANDINO"},
+                                             {123, reference}});
+  };
+  store<ForeignExchangeFile>(
+      {on_file("000120240305840000001", "000100"), on_file("000120240305840000002", "000101"),
+       on_file("000120240305978000001", "000102"), on_file("000120240306840000001", "000102")});
+  auto found = movement("008/01");
+  auto missing = with_reference(movement("008/05"), "000102");
+  found.currency_code = missing.currency_code = "840";
+  found.reference_number = missing.reference_number = 1234567;
+  report_of({found, missing});
+
+  EXPECT_EQ(exported(203, 217), (Strings{"000000000037250", std::string{ZERO}}));
+  EXPECT_EQ(exported(251, 307),
+            (Strings{text_with({{1, "014455667788"}, {21, "TURISMO ANDINO"}, {51, "V000000"}}),
+                     high_values(50) + "0234567"}));
+}
+
+TEST_F(MovementExport, TheFirstFailureIsReportedAndEndsOnlyTheExport) {
+  const Strings whole = report_of({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  struct Case {
+    unsigned first_failing;
+    const char* reported;
+    std::vector<unsigned> operations;
+  };
+  constexpr unsigned OPEN = RT_FILE_OPEN_OUTPUT, WRITE = RT_FILE_WRITE, CLOSE = RT_FILE_CLOSE;
+  for (const Case& c :
+       {Case{OPEN, "NALTA30 0 34", {OPEN}}, Case{WRITE, "NALTA30 2 34", {OPEN, WRITE, CLOSE}},
+        Case{CLOSE, "NALTA30 1 34", {OPEN, WRITE, WRITE, CLOSE}}}) {
+    std::vector<unsigned> operations;
+    const FileHandlerFaults faults{[&](unsigned operation, std::string_view /*name*/) {
+      operations.push_back(operation);
+      return std::ranges::count(operations, c.first_failing) > 0 ? "34" : "";
+    }};
+    EXPECT_EQ(report(), whole);
+    EXPECT_EQ(take_reports(), Strings{c.reported});
+    EXPECT_EQ(operations, c.operations);
+  }
+}
+
+TEST_F(MovementExport, DatesThatAreNotDigitsOpenNoFile) {
+  store<CashMovementFile>({movement("002/01"), movement("002/01")});
+  const FileHandlerFaults watch{[](unsigned /*operation*/, std::string_view name) {
+    ADD_FAILURE() << name;
+    return "";
+  }};
+  for (const auto& [from, to] :
+       {std::pair{R"(1\..\..\)", "20240331"}, {"20240301", R"(KELD\ABC)"}}) {
+    date_from = from;
+    date_to = to;
+    EXPECT_EQ(lines_with(report(), "000101").size(), 2);
+    EXPECT_EQ(take_reports(), Strings{"NALTA30 0 11"});
+  }
+}
+
+}  // namespace
+}  // namespace treasury::test
