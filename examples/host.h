@@ -38,6 +38,14 @@ class Host {
   /// Says in a line what a program did, or that it failed, and clears the error flag.
   void done(std::string_view program, std::string_view what);
 
+  /// `done` for a report, and where its spool job and its text copy lie. The copy is named after
+  /// `option_title`, so each report of the day needs a title of its own.
+  void report_done(std::string_view program, std::string_view what);
+
+  /// The text copy of the last report, and that copy on the terminal.
+  std::string last_report();
+  void show_last_report();
+
   void expect(bool holds, std::string_view what);
   bool all_went_well() const { return failures_ == 0; }
 

@@ -1,0 +1,59 @@
+// One of the print spool's three files, whose failures are reported under its label.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/record_manager.h"
+#include "records/spool_control_record.h"
+
+namespace treasury {
+
+/// A step that answers `false` has reported why.
+class SpoolFile {
+ public:
+  /// `record_area` outlives the file, and is as long as a record of it may be.
+  SpoolFile(CommonArea& common_area, const Label& label, std::span<char> record_area)
+      : common_area_(common_area), label_(label), record_area_(record_area) {}
+
+  /// Takes the path, record length and page size from the catalogue.
+  bool locate();
+
+  /// The same for a file that is of no use unless the catalogue names it.
+  bool locate_by_name();
+
+  const SpoolPath& path() const { return path_; }
+  void set_path(const SpoolPath& path) { path_ = path; }
+
+  bool exists();
+  bool create(std::vector<KeyDefinition> keys);
+  bool open(OpenMode mode);
+
+  /// Does nothing unless the file is open.
+  void close();
+
+  /// One call by key 0, whose value starts the record. Nothing is reported.
+  Status send(Operation operation, std::span<char> record);
+
+  /// The same, repeated for as long as another station holds the record.
+  Status send_until_unlocked(Operation operation, std::span<char> record);
+
+  /// The same, and any failure is reported.
+  bool perform(Operation operation, std::span<char> record) {
+    return check(operation, send_until_unlocked(operation, record));
+  }
+
+  /// Reports any status but success.
+  bool check(Operation operation, Status status);
+
+ private:
+  CommonArea& common_area_;
+  Label label_;
+  std::span<char> record_area_;
+  SpoolPath path_;
+  Binary16 record_length_;
+  Binary16 page_size_;
+  KeyedFile file_;
+};
+
+}  // namespace treasury
