@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   Host host{fs::current_path()};
 
   open_bank_account(host);
+  post_the_day(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
