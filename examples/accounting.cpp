@@ -70,7 +70,8 @@ void check_posted_summary(Host& host) {
     return std::to_string(cents / 100) + '.' + std::string{Digits<2>{cents}};
   };
   host.expect(debits != 0 && debits == credits, "posted debits that equal the credits");
-  host.done("DRALA02", "holds the summary: debits " + money(debits) + ", credits " + money(credits));
+  host.done("DRALA02",
+            "holds the summary: debits " + money(debits) + ", credits " + money(credits));
 }
 
 }  // namespace
@@ -87,24 +88,25 @@ void post_the_day(Host& host) {
   area.option_title = "MOVIMIENTO CONTABLE";
   VORPT26A(&area, &today, &every_currency, &no_date, &every_currency, &no_date, &every_currency,
            &no_date, &every_currency, &no, &no);
-  host.done("VORPT26A", "listed the journal: KELD/TEXTOS/00000042/MOVIMIENTO_CONTABLE_*");
+  host.report_done("VORPT26A", "listed the journal");
 
   Text<3> every_office = "000";
   Digits<8> every_operator;
   area.option_title = "CUENTAS PRINCIPALES";
   VORPT27A(&area, &no, &every_office, &every_operator);
-  host.done("VORPT27A", "summarised it by account: KELD/TEXTOS/00000042/CUENTAS_PRINCIPALES_*");
+  host.report_done("VORPT27A", "summarised it by account");
 
   area.option_title = "RESUMEN PREVIO";
   VORPT28A(&area, &no, &every_office, &every_operator);
-  host.done("VORPT28A", "previewed its posting: KELD/TEXTOS/00000042/RESUMEN_PREVIO_*");
+  host.report_done("VORPT28A", "previewed its posting");
 
   Text<1> post = "S";
   Text<1> entries_and_summary = " ";
   Text<1> summary_voucher_type = "R";
   area.option_title = "RESUMEN DEFINITIVO";
   VORPT29A(&area, nullptr, &post, &entries_and_summary, &summary_voucher_type, &no);
-  host.done("VORPT29A", "posted and deleted it: KELD/TEXTOS/00000042/RESUMEN_DEFINITIVO_*");
+  host.report_done("VORPT29A", "posted and deleted it");
+  host.show_last_report();
 
   check_posted_summary(host);
 }

@@ -122,8 +122,9 @@ class FinalSummary {
     const PostingChoice choice{.entry_copies = posts && posting_part_flag != SUMMARY_ENTRIES_ONLY,
                                .summary_entries = posts && posting_part_flag != ENTRY_COPIES_ONLY,
                                .summary_voucher_type = summary_voucher_type};
-    audited_run(common_area, NAMES,
-                [&] { FinalRun{common_area, writer_, choice, key_break_flag}.run(notices_); });
+    audited_run(common_area, NAMES, [&] {
+      FinalRun{common_area, writer_, choice, key_break_flag}.run(notices_);
+    });
   }
 
  private:

@@ -6,11 +6,13 @@
 
 namespace treasury {
 
-/// The record that has the preset's key, or the preset itself where the read fails.
+/// Reads by key 0. A read that fails leaves the preset record as it was, whatever it delivered.
 template <class File>
-typename File::Record found_or_preset(FileModule<File>& file, const typename File::Record& preset) {
-  auto record = preset;
-  return file.get_equal(record) == BTR_STATUS_SUCCESS ? record : preset;
+Status read_or_keep(FileModule<File>& file, typename File::Record& record) {
+  auto found = record;
+  const Status status = file.get_equal(found);
+  if (status == BTR_STATUS_SUCCESS) record = found;
+  return status;
 }
 
 /// An unknown currency is called by its code.

@@ -119,7 +119,7 @@ void Summary::summary_account_line(const Sums& sums) {
   page_.print_account(account_full_text(common_area_, group_.ledger_account_number,
                                         group_.office_code, account_name_lookup()),
                       sums);
-  if (posting_ != nullptr) posting_->post_account_summary(group_, posting_office_code_, sums);
+  if (posting_ != nullptr) posting_->post_account_summary(group_, posting_office_, sums);
 }
 
 Text<40> Summary::account_name_lookup() {
@@ -132,38 +132,42 @@ Text<40> Summary::account_name_lookup() {
 }
 
 template <class File>
-typename File::Record Summary::look_up(FileModule<File>& file, typename File::Record preset) const {
-  if (!style_.takes_names_whatever_the_status) return found_or_preset(file, preset);
-  file.get_equal(preset);
-  return preset;
+Status Summary::look_up(FileModule<File>& file, typename File::Record& record) const {
+  return style_.takes_names_whatever_the_status ? file.get_equal(record)
+                                                : read_or_keep(file, record);
 }
 
 void Summary::currency_heading() {
-  page_.heading.currency_name =
-      group_.currency_code == NATIONAL_CURRENCY
-          ? national_currency_name_
-          : look_up(currencies_, currency_preset(group_.company_code, group_.currency_code))
-                .currency_name;
+  if (group_.currency_code == NATIONAL_CURRENCY) {
+    page_.heading.currency_name = national_currency_name_;
+    return;
+  }
+  CurrencyRecord currency = currency_preset(group_.company_code, group_.currency_code);
+  look_up(currencies_, currency);
+  page_.heading.currency_name = currency.currency_name;
 }
 
 void Summary::operator_heading() {
-  auto preset = blank<OperatorRecord>();
-  preset.operator_number = group_.operator_number;
-  preset.operator_name = group_.operator_number;
-  page_.heading.operator_name = look_up(operators_, preset).operator_name;
+  auto person = blank<OperatorRecord>();
+  person.operator_number = group_.operator_number;
+  person.operator_name = group_.operator_number;
+  look_up(operators_, person);
+  page_.heading.operator_name = person.operator_name;
 }
 
+/// An office that is not on file is called by its code, and posted to under it.
 void Summary::office_heading() {
   auto office = blank<OfficeRecord>();
   office.posting_office_code = group_.second_office_code;
+  Status status = BTR_STATUS_SUCCESS;
   if (group_.second_office_code != ENTRY_WITHOUT_OFFICE) {
     office.company_code = group_.company_code;
     office.office_code = group_.second_office_code;
     office.office_name = group_.second_office_code;
-    office = look_up(offices_, office);
+    status = look_up(offices_, office);
   }
   page_.heading.office_name = office.office_name;
-  posting_office_code_ = office.posting_office_code;
+  posting_office_ = is_expected(status) ? PostingOffice{office.posting_office_code} : std::nullopt;
 }
 
 }  // namespace treasury

@@ -7,12 +7,12 @@
 
 #include "COPYS/journal/sums.h"
 #include "COPYS/summary/summary_page.h"
+#include "platform/file_module.h"
 #include "records/currency_record.h"
 #include "records/journal_record.h"
 #include "records/ledger_account_record.h"
 #include "records/office_record.h"
 #include "records/operator_record.h"
-#include "platform/file_module.h"
 
 namespace treasury {
 
@@ -28,6 +28,9 @@ struct AccountGroup {
   Digits<4> cost_centre_code;
 };
 
+/// The office that a group's summary entries go to. Nothing when the offices could not be read.
+using PostingOffice = std::optional<Text<3>>;
+
 /// What the final run does around each account line.
 class AccountPosting {
  public:
@@ -35,7 +38,7 @@ class AccountPosting {
   virtual std::optional<Voucher> next_voucher_number(const AccountGroup& group) = 0;
 
   /// After each line.
-  virtual void post_account_summary(const AccountGroup& group, const Text<3>& posting_office_code,
+  virtual void post_account_summary(const AccountGroup& group, const PostingOffice& office,
                                     const Sums& sums) = 0;
 
   /// The summary prints nothing more once this is so.
@@ -75,7 +78,7 @@ class Summary {
   void office_heading();
 
   template <class File>
-  typename File::Record look_up(FileModule<File>& file, typename File::Record preset) const;
+  Status look_up(FileModule<File>& file, typename File::Record& record) const;
 
   bool stopped() const { return posting_ != nullptr && posting_->failed(); }
 
@@ -94,7 +97,7 @@ class Summary {
   bool has_entries_ = false;
   std::array<Sums, LEVEL_COUNT> sums_;
   Text<20> national_currency_name_ = common_area_.national_currency_name;
-  Text<3> posting_office_code_;
+  PostingOffice posting_office_;
 };
 
 }  // namespace treasury

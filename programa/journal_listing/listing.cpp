@@ -112,7 +112,8 @@ void Listing::close_voucher(const Sums& sums) {
 
 void Listing::print_outer_total(Total total, const Sums& sums) {
   if (sums.are_zero() || options_.checks_consistency) return;
-  if (total == OFFICE_TOTAL && last_entry_.*options_.grouping_office == ENTRY_WITHOUT_OFFICE) return;
+  if (total == OFFICE_TOTAL && last_entry_.*options_.grouping_office == ENTRY_WITHOUT_OFFICE)
+    return;
 
   Text<30> label = TOTALS[total].label;
   if (total == VOUCHER_TYPE_TOTAL) label.put(11, voucher_type_name_);

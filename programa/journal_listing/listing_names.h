@@ -24,11 +24,12 @@ class ListingNames {
   /// The name of `office_code`, one of the entry's two. Blank for an entry without an office.
   Text<25> office_name(const JournalRecord& entry, const Text<3>& office_code) {
     if (entry.office_code == ENTRY_WITHOUT_OFFICE) return {};
-    auto preset = blank<OfficeRecord>();
-    preset.company_code = entry.company_code;
-    preset.office_code = office_code;
-    preset.office_name = entry.office_code;
-    return found_or_preset(offices_, preset).office_name;
+    auto office = blank<OfficeRecord>();
+    office.company_code = entry.company_code;
+    office.office_code = office_code;
+    office.office_name = entry.office_code;
+    read_or_keep(offices_, office);
+    return office.office_name;
   }
 
   Text<18> voucher_type_name(const JournalRecord& entry) {
@@ -40,17 +41,19 @@ class ListingNames {
 
   Text<20> currency_name(const JournalRecord& entry) {
     if (entry.currency_code == NATIONAL_CURRENCY) return common_area_.national_currency_name;
-    return found_or_preset(currencies_, currency_preset(entry.company_code, entry.currency_code))
-        .currency_name;
+    CurrencyRecord currency = currency_preset(entry.company_code, entry.currency_code);
+    read_or_keep(currencies_, currency);
+    return currency.currency_name;
   }
 
   /// Blank when it cannot be read: the heading shows both codes anyway.
   Text<30> sector_destination_name(const JournalRecord& entry) {
-    auto preset = blank<SectorDestinationRecord>();
-    preset.company_code = entry.company_code;
-    preset.sector_code = entry.sector_code;
-    preset.destination_code = entry.destination_code;
-    return found_or_preset(sectors_, preset).name;
+    auto pair = blank<SectorDestinationRecord>();
+    pair.company_code = entry.company_code;
+    pair.sector_code = entry.sector_code;
+    pair.destination_code = entry.destination_code;
+    read_or_keep(sectors_, pair);
+    return pair.name;
   }
 
   void close_account_module() { accounts_.close(); }

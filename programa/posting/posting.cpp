@@ -66,14 +66,18 @@ std::optional<Voucher> Posting::next_voucher_number(const AccountGroup& group) {
   return std::nullopt;
 }
 
-void Posting::post_account_summary(const AccountGroup& group, const Text<3>& posting_office_code,
+void Posting::post_account_summary(const AccountGroup& group, const PostingOffice& office,
                                    const Sums& sums) {
   if (!choice_.summary_entries) return;
+  if (!office) {
+    outcome_.fail("NO SE PUDO LEER LA OFICINA DEL RESUMEN");
+    return;
+  }
   JournalRecord& entry = posting_buffer_;
   entry.company_code = group.company_code;
   entry.currency_code = group.currency_code;
   entry.office_code = Digits<3>{Digits<3>{group.office_code}.value()};
-  entry.second_office_code = posting_office_code;
+  entry.second_office_code = *office;
   entry.entry_date = group.entry_date;
   entry.voucher_type = choice_.summary_voucher_type;
   entry.journal_voucher_number = voucher_number_;

@@ -25,7 +25,7 @@ class Posting final : public AccountPosting {
   /// Draws a number even where no summary entry will carry it.
   std::optional<Voucher> next_voucher_number(const AccountGroup& group) override;
 
-  void post_account_summary(const AccountGroup& group, const Text<3>& posting_office_code,
+  void post_account_summary(const AccountGroup& group, const PostingOffice& office,
                             const Sums& sums) override;
 
   /// A module of the suite may raise the error flag too.
