@@ -13,5 +13,6 @@ void open_bank_account(Host& host);
 void list_checks_and_vouchers(Host& host);
 void print_checks(Host& host);
 void print_daily_cash_report(Host& host);
+void post_the_day(Host& host);
 
 }  // namespace treasury::example

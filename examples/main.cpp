@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
   list_checks_and_vouchers(host);
   print_checks(host);
   print_daily_cash_report(host);
+  post_the_day(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -212,7 +212,7 @@ TREASURY_API int32_t VORPT28A(void* common_area, void* operator_break_flag /* 1 
                               void* office_code_filter /* 3 */, void* operator_filter /* 8 */);
 /* Prints the final summary and posts the day. */
 TREASURY_API int32_t VORPT29A(void* common_area, void* unread, void* no_posting_flag /* 1 */,
-                              void* part_flag /* 1 */, void* summary_voucher_type /* 1 */,
+                              void* posting_part_flag /* 1 */, void* summary_voucher_type /* 1 */,
                               void* key_break_flag /* 1 */);
 
 /* ---- Cards and movement queries ---- */

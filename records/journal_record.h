@@ -6,6 +6,13 @@
 
 namespace treasury {
 
+inline constexpr std::string_view ENTRY_DEBIT = "1";
+inline constexpr std::string_view ENTRY_CREDIT = "2";
+inline constexpr std::string_view ENTRY_VOIDED = "3";
+
+/// The office code of an entry that belongs to no office.
+inline constexpr std::string_view ENTRY_WITHOUT_OFFICE = "000";
+
 /// Key 0 runs from `company_code` to `debit_credit`.
 struct JournalRecord {
   Text<4> company_code;
@@ -19,7 +26,7 @@ struct JournalRecord {
   Digits<6> journal_voucher_number;
   Text<30> ledger_account_number;
   Digits<4> cost_centre_code;
-  Text<1> debit_credit;  ///< "1" debit, "2" credit, "3" voided.
+  Text<1> debit_credit;
   Text<35> entry_text;
   PackedAmount amount;
   Unused<8> unused_113;
@@ -34,13 +41,27 @@ struct JournalRecord {
 };
 static_assert(sizeof(JournalRecord) == 404);
 
+/// Key 0 without the currency.
+using JournalOfficeKey = KeyBuffer<4, 66>;
+
+/// Company, currency, second office, date and account; the rest is the accounting module's.
+using JournalAccountKey = KeyBuffer<6, 65>;
+
+/// The same, with the operator after the company.
+using JournalOperatorKey = KeyBuffer<7, 74>;
+
 /// The argument list of every module that keeps journal entries.
 using JournalFileCall =
     FileAccessCall<JournalRecord, KeyBuffer<1, 66>, KeyBuffer<2, 69>, KeyBuffer<3, 66>,
-                   KeyBuffer<4, 66>, KeyBuffer<5, 57>, KeyBuffer<6, 65>, KeyBuffer<7, 74>>;
+                   JournalOfficeKey, KeyBuffer<5, 57>, JournalAccountKey, JournalOperatorKey>;
 
 struct JournalWorkFile : JournalFileCall {
   static constexpr const char* MODULE = "VORPA11";
+};
+
+/// Where the final run posts to. The module chooses its file by the common area's dates.
+struct AccountingJournalFile : JournalFileCall {
+  static constexpr const char* MODULE = "DRALA02";
 };
 
 }  // namespace treasury

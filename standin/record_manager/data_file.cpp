@@ -32,6 +32,8 @@ Table& DataFile::table_to_change() {
 }
 
 void DataFile::enter_transaction(Connection& connection, const std::string& schema) {
+  // Up to 64 MB, taken as needed: with less, a large posting writes its index pages over and over.
+  connection.execute("PRAGMA " + schema + ".cache_size = -65536");
   transaction_table_.emplace(connection, schema, layout_);
 }
 

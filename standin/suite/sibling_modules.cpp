@@ -2,6 +2,7 @@
 // the keys in the order of their numbers, each with its segments as {position, length}.
 #include <list>
 
+#include "standin/suite/journal_keys.h"
 #include "standin/suite/sibling_module.h"
 
 namespace treasury::standin {
@@ -28,6 +29,12 @@ std::vector<SiblingDeclaration> declarations() {
       // Accounting: ledger accounts, currencies.
       {"DRALA01", 213, 2, {leading_key(34)}},
       {"DRALA15", 56, 1, {leading_key(7)}},
+
+      // Accounting: the journal, voucher counters, sectors and destinations, the day register.
+      {"DRALA02", 404, 7, journal_keys()},
+      {"DRALA06", 73, 1, {leading_key(12), {DUPLICATES, {{1, 4}, {12, 1}}}}},
+      {"DRALA17", 60, 0, {leading_key(10)}},
+      {"DRALA192", 82, 0, {leading_key(30)}},
 
       // Clients.
       {.name = "ZAFEA01", .record_length = 894, .key_buffer_count = 12,

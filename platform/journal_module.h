@@ -1,0 +1,22 @@
+// The treasury's journal, behind whichever module the system module names for it.
+#pragma once
+
+#include "platform/file_module.h"
+#include "records/journal_record.h"
+
+namespace treasury {
+
+/// Asks GUMBR999 for the module's name before every call.
+struct ByJournalName {
+  template <class... Fields>
+  static void call(Fields&... fields) {
+    static NamedProgram name_journal_module{"GUMBR999"};
+    Label journal_module_name;
+    name_journal_module(Text<1>{"B"}, journal_module_name);
+    call_program_named(journal_module_name, fields...);
+  }
+};
+
+using JournalModule = FileModule<JournalFileCall, ByJournalName>;
+
+}  // namespace treasury

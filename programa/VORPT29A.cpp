@@ -1,0 +1,139 @@
+// VORPT29A: the final run of the day. It prints the accounting summary, posts the treasury's
+// journal to the accounting module in one transaction, and deletes the journal only once that
+// transaction is committed.
+#include "COPYS/frame/program.h"
+#include "COPYS/journal/start_keys.h"
+#include "platform/journal_module.h"
+#include "platform/transaction.h"
+#include "programa/posting/day_register.h"
+#include "programa/posting/posting.h"
+
+namespace treasury {
+namespace {
+
+constexpr RunNames NAMES{.audit_name = "vorpt29a", .program_id = "VORPT29A"};
+
+constexpr SummaryStyle STYLE{
+    .spool_program_id = "VORPT29A",
+    .printed_program_id = "VORPT29A",
+    .caption = "DEFINITIVO",
+    .title_column = 18,
+    .currency_column = 63,
+    .national_currency_after_break = "MONEDA NACIONAL",
+    .takes_names_whatever_the_status = true,
+};
+
+constexpr std::string_view POST_NOTHING = "N";
+constexpr std::string_view SUMMARY_ENTRIES_ONLY = "R";
+constexpr std::string_view ENTRY_COPIES_ONLY = "D";
+
+// Any other `key_break_flag` reads by operator without a break for each.
+constexpr std::string_view BY_ACCOUNT = "N";
+constexpr std::string_view BY_OPERATOR = "S";
+
+class FinalRun {
+ public:
+  FinalRun(CommonArea& common_area, ReportWriter& writer, const PostingChoice& choice,
+           const Text<1>& key_break_flag)
+      : common_area_(common_area),
+        writer_(writer),
+        reads_by_account_(key_break_flag == BY_ACCOUNT),
+        posting_(common_area, outcome_, choice),
+        summary_(common_area, writer, STYLE, key_break_flag == BY_OPERATOR, &posting_) {}
+
+  void run(NoticeWriter& notices) {
+    common_area_.error_flag = ERROR_FLAG_CLEAR;
+    if (transaction_.begin()) {
+      writer_.open_spool_job(common_area_, STYLE.spool_attributes(common_area_));
+      summarise_and_post();
+    } else {
+      outcome_.fail("NO SE PUDO INICIAR LA TRANSACCION");
+    }
+    close_all_but_the_journal();
+    if (!posting_.failed()) record_day_register(common_area_, notices);
+    const bool posted = settle_transaction();
+    journal_.close(posted && journal_exists_ ? DELETE_ON_CLOSE_KEY : 0);
+  }
+
+ private:
+  void summarise_and_post() {
+    auto entry = blank<JournalRecord>();
+    Status status = read_first(entry);
+    journal_exists_ = status != BTR_STATUS_FILE_NOT_OPEN;  // every final run leaves none
+    if (!journal_exists_) return;
+
+    for (; status == BTR_STATUS_SUCCESS; status = journal_.get_next(entry)) {
+      summary_.add(entry);
+      posting_.copy_detail_to_journal(entry);
+      if (posting_.failed()) return;
+    }
+    if (status == BTR_STATUS_END_OF_FILE) {
+      summary_.finish();
+    } else {
+      outcome_.fail("NO SE PUDO LEER EL DIARIO DE TESORERIA");
+    }
+  }
+
+  Status read_first(JournalRecord& entry) {
+    return reads_by_account_
+               ? journal_.get_greater_or_equal(entry, first_by_account(LOWEST_COMPANY))
+               : journal_.get_greater_or_equal(entry,
+                                               first_by_operator(LOWEST_COMPANY, KEY_ZEROS<5>));
+  }
+
+  void close_all_but_the_journal() {
+    writer_.close_spool_job();
+    summary_.close_name_modules();
+    posting_.close_modules();
+    summary_.close_office_module();
+    writer_.close_spool_files();
+  }
+
+  /// Whether the day stands posted.
+  bool settle_transaction() {
+    if (posting_.failed()) {
+      transaction_.abort_transaction();
+      return false;
+    }
+    if (transaction_.end_transaction()) return true;
+    outcome_.fail("NO SE PUDO CONFIRMAR LA TRANSACCION");
+    return false;
+  }
+
+  CommonArea& common_area_;
+  ReportWriter& writer_;
+  bool reads_by_account_;
+  RunOutcome outcome_{common_area_};
+  Transaction transaction_{common_area_};
+
+  /// Held exclusively to the end, so that no entry arrives between the reading and the deletion.
+  JournalModule journal_{common_area_, OPEN_MODE_EXCLUSIVE};
+  bool journal_exists_ = false;
+  Posting posting_;
+  Summary summary_;
+};
+
+class FinalSummary {
+ public:
+  void run(CommonArea& common_area, Unread /*second*/, const Text<1>& no_posting_flag,
+           const Text<1>& posting_part_flag, const Text<1>& summary_voucher_type,
+           const Text<1>& key_break_flag) {
+    const bool posts = no_posting_flag != POST_NOTHING;
+    const PostingChoice choice{.entry_copies = posts && posting_part_flag != SUMMARY_ENTRIES_ONLY,
+                               .summary_entries = posts && posting_part_flag != ENTRY_COPIES_ONLY,
+                               .summary_voucher_type = summary_voucher_type};
+    audited_run(common_area, NAMES, [&] {
+      FinalRun{common_area, writer_, choice, key_break_flag}.run(notices_);
+    });
+  }
+
+ private:
+  OdbcLibraryPreload preload_;
+  ReportWriter writer_;
+  NoticeWriter notices_{DAY_REGISTER_PROGRAM};
+};
+
+}  // namespace
+}  // namespace treasury
+
+TREASURY_PROGRAM(VORPT29A, treasury::FinalSummary, 6)

@@ -1,0 +1,392 @@
+// What VORPT29A posts, registers and deletes, and what it does when it fails.
+#include "records/day_register_record.h"
+#include "tests/accounting/accounting_test.h"
+#include "tests/support/notices.h"
+
+namespace treasury::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+constexpr std::string_view JOURNAL = R"(D:\CTASCTES\VORPA11.DAT)";
+
+/// Currency, office, second office, date, voucher, account, cost centre, side and cents.
+const Strings DAY_SUMMARY{
+    "000 001 001 20240304 R000100 1101 0000 1 133450",
+    "000 001 001 20240304 R000100 1101 0000 2 4000",
+    "000 001 001 20240304 R000100 2102 0000 2 133450",
+    "000 001 001 20240304 R000100 9999 0012 1 3000",
+    "001 002 020 20240305 R000007 1101 0000 1 2000",
+    "001 002 020 20240305 R000007 2102 0000 2 2000",
+};
+
+Strings bytes_of_all(const std::vector<Entry>& entries) {
+  Strings all;
+  for (const Entry& entry : entries) all.emplace_back(text_of(entry.record()));
+  return all;
+}
+
+class FinalPosting : public AccountingTest {
+ protected:
+  void post(Text<1> no_posting = "S", Text<1> part = " ") {
+    Text<1> type = "R";
+    Text<1> key_break = "N";
+    VORPT29A(&common_area, nullptr, &no_posting, &part, &type, &key_break);
+  }
+
+  Strings posted_copies() {
+    Strings copies;
+    for (const JournalRecord& entry : records_of<AccountingJournalFile>()) {
+      if (entry.voucher_type != "R") copies.emplace_back(text_of(entry));
+    }
+    return copies;
+  }
+
+  Strings posted_summary() {
+    Strings summary;
+    for (const JournalRecord& e : records_of<AccountingJournalFile>()) {
+      if (e.voucher_type != "R") continue;
+      summary.push_back(words_of(Text<99>::joined(
+          {e.currency_code, " ", e.office_code, " ", e.second_office_code, " ", e.entry_date, " R",
+           e.journal_voucher_number, " ", e.ledger_account_number, e.cost_centre_code, " ",
+           e.debit_credit, " ", std::to_string(e.amount.value())})));
+    }
+    return summary;
+  }
+
+  /// The counter of office 001's summary vouchers, which starts at 99.
+  std::int64_t counter() { return records_of<VoucherCounterFile>().at(1).counter.value(); }
+
+  Strings marked_days() {
+    Strings months;
+    for (const auto& month : records_of<DayRegisterFile>())
+      months.emplace_back(month.days.trimmed());
+    return months;
+  }
+
+  void expect_day_posted() {
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
+    EXPECT_EQ(posted_summary(), DAY_SUMMARY);
+    EXPECT_EQ(counter(), 100);
+  }
+
+  void expect_failed_without_a_trace() {
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_FALSE(common_area.message_text.is_blank());
+    EXPECT_EQ(audit_log().back().program_name, "vorpt29a");
+    EXPECT_EQ(common_area.process_date, "20240305");
+    EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+    EXPECT_EQ(counter(), 99);
+    EXPECT_THAT(marked_days(), IsEmpty());
+    Strings journal;
+    for (const auto& entry : records_of<JournalWorkFile>()) journal.emplace_back(text_of(entry));
+    EXPECT_EQ(journal, bytes_of_all(DAY));
+    common_area.message_text = "";
+  }
+};
+
+struct Matrix {
+  const char* no_posting;
+  const char* part;
+  bool copies;
+  bool summary;
+};
+
+class PostingMatrix : public FinalPosting, public testing::WithParamInterface<Matrix> {};
+
+TEST_P(PostingMatrix, PostsItsPartAndAlwaysDrawsMarksAndDeletes) {
+  record(DAY);
+  common_area.error_flag = "1";
+  post(GetParam().no_posting, GetParam().part);
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_EQ(posted_copies(), GetParam().copies ? bytes_of_all(DAY) : Strings{});
+  EXPECT_EQ(posted_summary(), GetParam().summary ? DAY_SUMMARY : Strings{});
+  EXPECT_EQ(counter(), 100);
+  EXPECT_THAT(marked_days(), ElementsAre("    X"));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PostingMatrix,
+                         testing::Values(Matrix{"N", " ", false, false},
+                                         Matrix{"S", "R", false, true},
+                                         Matrix{"S", "D", true, false},
+                                         Matrix{" ", "A", true, true}),
+                         [](const auto& flags) { return std::to_string(flags.index); });
+
+TEST_F(FinalPosting, ASummaryEntryInheritsFromTheLastCopyOfItsOwnRun) {
+  const auto summary_entry = [&](std::string_view part) {
+    std::string inserted;
+    const Interceptor watch{"DRALA02", [&](Call& call) {
+                              if (call.text(1) == "00002") inserted = call.text(2);
+                              call.forward();
+                            }};
+    record({{.office = " 1 ", .cost_centre = 12, .amount = 1'50}});
+    post("S", part);
+    return inserted;
+  };
+  const auto expected = [](std::string_view sector, std::string_view voucher,
+                           std::string_view inherited) {
+    using namespace std::string_view_literals;
+    Text<404> entry = "0001000010001";
+    entry.put(14, sector);
+    entry.put(20, "20240304R");
+    entry.put(29, voucher);
+    entry.put(35, "1101");
+    entry.put(65, "00121RESUMEN DEL DIA");
+    entry.put(105, "\0\0\0\0\0\0\x15\x0C"sv);
+    entry.put(121, "0012");
+    entry.put(182, "\0\0\0\x04\x2F"sv);
+    entry.put(187, inherited);
+    entry.put(389, "\0\0\0\0\x7F\x00\x90\x73\x02\x5F"sv);
+    entry.put(399, "1\x02\x02\x40\x30\x5F");
+    return std::string{entry};
+  };
+  EXPECT_EQ(summary_entry(" "), expected("001002", "000100", "CARRIED"));
+  EXPECT_EQ(summary_entry("R"), expected("", "000101", ""));
+}
+
+TEST_F(FinalPosting, InsertsEachEntryIntoItsOwnPeriodCreditFirst) {
+  record({{.side = "1"}, {.voucher = 2, .side = "2"}});
+  common_area.period_date = "20240331";
+  Strings calls;
+  const Interceptor watch{
+      "DRALA02", [&](Call& call) {
+        const auto& entry = call.at<JournalRecord>(2);
+        calls.push_back(
+            words_of(Text<30>::joined({call.text(1).substr(4), " ", common_area.process_date.day(),
+                                       " ", common_area.period_date.day()})));
+        if (call.text(1) == "00002") {
+          calls.back().append(" ").append(entry.voucher_type).append(entry.debit_credit);
+        }
+        call.forward();
+      }};
+  post();
+  const std::string close = "1 05 31";
+  EXPECT_THAT(calls, ElementsAre(close, "2 04 04 C1", close, "2 04 04 C2", close, "2 04 04 R2",
+                                 close, "2 04 04 R1", close));
+}
+
+TEST_F(FinalPosting, DeletesTheJournalLastAfterTheCommit) {
+  record({{}});
+  CallLog log{"TRANSAC", "GUMBR999", "VORPA11", "DRALA01",  "DRALA02",
+              "DRALA06", "DRALA15",  "GUMBA05", "DRALA192", "GUMBA10"};
+  post("S", "D");
+  EXPECT_THAT(
+      log.take(),
+      ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "GUMBR999",  "VORPA11 9",  "GUMBA05 5",
+                        "DRALA02 1",    "DRALA02 2",      "GUMBR999",  "VORPA11 6",  "DRALA06 5",
+                        "DRALA06 3",    "DRALA01 5",      "DRALA01 1", "DRALA15 1",  "GUMBA10 1",
+                        "DRALA06 1",    "DRALA02 1",      "GUMBA05 1", "DRALA192 5", "DRALA192 2",
+                        "TRANSAC 20",   "cancel TRANSAC", "GUMBR999",  "VORPA11 1"}));
+}
+
+TEST_F(FinalPosting, AnEmptyJournalIsDeletedAndAMissingOneIsLeftAlone) {
+  JournalRecord none;
+  FileModule<JournalWorkFile> journal{common_area, OPEN_MODE_NORMAL};
+  ASSERT_EQ(journal.get_greater_or_equal(none), BTR_STATUS_END_OF_FILE);
+  journal.close();
+  CallLog log{"REMOVE", "GUMBR53"};
+
+  post();
+  EXPECT_THAT(log.take(), ElementsAre("REMOVE"));
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_THAT(log.take(), IsEmpty());
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(marked_days(), ElementsAre("    XX"));
+}
+
+TEST_F(FinalPosting, EveryGroupHasItsOwnVoucherAndOffice) {
+  record({{.second_office = "001"},
+          {.second_office = "001", .date = "20240305"},
+          {.second_office = "002"},
+          {.second_office = "002", .date = "20250102"},  // a year without a counter
+          {.currency = "001", .second_office = "000"},
+          {.currency = "002", .second_office = "009"}});
+  post("S", "R");
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_summary(), ElementsAre("000 001 001 20240304 R000100 1101 0000 1 100",
+                                            "000 001 001 20240305 R000101 1101 0000 1 100",
+                                            "000 001 020 20240304 R000007 1101 0000 1 100",
+                                            "000 001 020 20250102 R000001 1101 0000 1 100",
+                                            "001 001 000 20240304 R000001 1101 0000 1 100",
+                                            "002 001 009 20240304 R000001 1101 0000 1 100"));
+  EXPECT_THAT(headings(), ElementsAre("# SOLES AL 4/03/2024, CENTRO COMPROBANTE : R 000100",
+                                      "# SOLES AL 5/03/2024, CENTRO COMPROBANTE : R 000101",
+                                      "# SOLES AL 4/03/2024, NORTE COMPROBANTE : R 000007",
+                                      "# SOLES AL 2/01/2025, NORTE", "# DOLARES AL 4/03/2024",
+                                      "# 002 AL 4/03/2024, 009"));
+}
+
+TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
+  struct Fault {
+    const char* module;
+    Operation operation;
+    Status status;
+    int nth;
+  };
+  record(DAY);
+  switch_notices_on(common_area);
+  for (const Fault& fault : std::initializer_list<Fault>{
+           {"TRANSAC", BTR_BEGIN_CONCURRENT_TRANSACTION, BTR_STATUS_IO_ERROR, 1},
+           {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_MODE_CLASH, 1},
+           {"VORPA11", BTR_GET_NEXT, BTR_STATUS_FILE_NOT_OPEN, 5},
+           {"DRALA02", BTR_INSERT, BTR_STATUS_MODE_CLASH, 2},     // a copy
+           {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 1},  // a copy that is not there
+           {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 4},  // a summary entry
+           {"DRALA02", BTR_INSERT, BTR_STATUS_DISK_FULL, 14},     // the very last one
+           {"DRALA06", BTR_GET_EQUAL, BTR_STATUS_FILE_NOT_OPEN, 2},
+           {"DRALA06", BTR_UPDATE, BTR_STATUS_KEY_NOT_FOUND, 1},
+           {"GUMBA05", BTR_GET_EQUAL, BTR_STATUS_IO_ERROR, 2},
+           {"TRANSAC", BTR_END_TRANSACTION, BTR_STATUS_IO_ERROR, 1}}) {
+    SCOPED_TRACE(testing::Message() << fault.module << ' ' << fault.operation << ' ' << fault.nth);
+    {
+      const Interceptor once = failing(fault.module, fault.operation, fault.status, fault.nth);
+      post();
+    }
+    expect_failed_without_a_trace();
+    EXPECT_THAT(notices(common_area), IsEmpty());
+  }
+  post();
+  expect_day_posted();
+}
+
+TEST_F(FinalPosting, AnErrorFlagRaisedByTheSuiteAbortsTheRun) {
+  record(DAY);
+  {
+    const Interceptor closed_period{"DRALA02", [](Call& call) {
+                                      call.forward();
+                                      call.at<CommonArea>(0).error_flag = ERROR_FLAG_SET;
+                                      call.at<CommonArea>(0).message_text = "PERIODO CERRADO";
+                                    }};
+    post();
+  }
+  expect_failed_without_a_trace();
+}
+
+TEST_F(FinalPosting, ADuplicatePassesOnlyWhenTheVerySameEntryIsPosted) {
+  store<AccountingJournalFile>({Entry{.amount = 1'00}.record()});
+  const Interceptor unique_keys = failing("DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY);
+  record({{.amount = 1'00}});
+  post("S", "D");
+  EXPECT_EQ(common_area.error_flag, "0");
+  record({{.amount = 2'00}});
+  post("S", "D");
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_TRUE(exists(JOURNAL));
+}
+
+TEST_F(FinalPosting, ASumTooLargeForAnEntryFailsTheRun) {
+  record({{.amount = 9'999'999'999'999'99}, {.amount = 2}});
+  post();
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_THAT(posted_summary(), IsEmpty());
+}
+
+TEST_F(FinalPosting, WithoutSummaryEntriesAFailedDrawIsRetriedAtTheNextLine) {
+  record(DAY);
+  const Interceptor fault = failing("DRALA06", BTR_UPDATE, BTR_STATUS_IO_ERROR, 1);
+  post("S", "D");
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_EQ(headings().front(), "# SOLES AL 4/03/2024, CENTRO");
+  EXPECT_EQ(counter(), 100);
+}
+
+TEST_F(FinalPosting, WithoutTransactionsAFailedRunStopsAndKeepsWhatItPosted) {
+  post("N");  // a transaction of an earlier run is no concern of the next
+  common_area.process_date = "20240306";
+  common_area.transaction_mode = "2";
+  record(DAY);
+  CallLog log{"TRANSAC"};
+  const Interceptor fault = failing("DRALA02", BTR_INSERT, BTR_STATUS_IO_ERROR, 4);
+  post();
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_THAT(log.take(), IsEmpty());
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all({DAY[0], DAY[2], DAY[4]})));
+  EXPECT_THAT(posted_summary(), IsEmpty());
+  EXPECT_THAT(outline(), ElementsAre(testing::_, "1,334.50 1101-001 CAJA 40.00"));
+  EXPECT_THAT(marked_days(), ElementsAre("    X"));
+  EXPECT_TRUE(exists(JOURNAL));
+}
+
+TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
+  switch_notices_on(common_area);
+  for (const char* date :
+       {"20240305", "20240305", "20240331", "20240400", "20240432", "202404 1"}) {
+    common_area.process_date = date;
+    post();
+  }
+  const auto months = records_of<DayRegisterFile>();
+  ASSERT_EQ(months.size(), 1U);
+  using namespace std::string_view_literals;
+  EXPECT_EQ(text_of(months[0]), text_with({{1, "0001202403VORPT29"},
+                                           {35, "X"},
+                                           {61, "X"},
+                                           {62, "\0\0\0\x04\x2F\0\0\0\0\x7F\x00\x90\x73\x02\x5F"sv},
+                                           {77, "1\x02\x02\x40\x33\x1F"}}));
+  const auto sent = notices(common_area);
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(heading_of(sent[0]), "DRALA192 00 VORPT29");
+  EXPECT_EQ(heading_of(sent[1]), "DRALA192 01 VORPT29");
+  EXPECT_EQ(sent[1].notice_record_image, text_of(months[0]));
+}
+
+TEST_F(FinalPosting, AFailedDayRegisterCostsOnlyTheMarkAndItsNotice) {
+  record(DAY);
+  switch_notices_on(common_area);
+  const Interceptor fault = failing("DRALA192", BTR_INSERT, BTR_STATUS_IO_ERROR);
+  post();
+  expect_day_posted();
+  EXPECT_THAT(notices(common_area), IsEmpty());
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
+/// Every round starts from a copy of the same files, in a process of its own.
+TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAll) {
+  namespace fs = std::filesystem;
+  enum Round { POSTED = 10, FAILED, NO_CALL_LEFT, WRONG };
+  record(DAY);
+  switch_notices_on(common_area);
+
+  const auto round = [&](int failing_call) {
+    int calls = 0;
+    {
+      const RecordManagerFaults faults{[&](const RecordManagerCall&) {
+        return ++calls == failing_call ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      post();
+    }
+    const bool failed = common_area.error_flag == "1";
+    if (failed) {
+      expect_failed_without_a_trace();
+    } else {
+      expect_day_posted();
+      EXPECT_FALSE(exists(JOURNAL));
+    }
+    std::fflush(nullptr);
+    if (HasFailure()) return WRONG;
+    return calls < failing_call ? NO_CALL_LEFT : failed ? FAILED : POSTED;
+  };
+
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path copy = fs::current_path() / "round";
+  int failures = 0;
+  for (int call = 1, result = 0; result != NO_CALL_LEFT; ++call) {
+    fs::remove_all(copy);
+    fs::copy(drive, copy, fs::copy_options::recursive);
+    result = as_other_station([&] {
+      rt_map_drive('D', copy.c_str());
+      return round(call);
+    });
+    ASSERT_THAT(result, testing::AnyOf(POSTED, FAILED, NO_CALL_LEFT)) << "at call " << call;
+    failures += result == FAILED;
+  }
+  EXPECT_GE(failures, 9 + 14 + 4 + 2);  // reads, inserts, counter calls, begin and commit
+}
+
+}  // namespace
+}  // namespace treasury::test

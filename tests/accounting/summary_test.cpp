@@ -1,0 +1,274 @@
+// The accounting summary as VORPT27A, VORPT28A and VORPT29A print it.
+#include "tests/accounting/accounting_test.h"
+
+namespace treasury::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class AccountingSummary : public AccountingTest {
+ protected:
+  void summarise(decltype(VORPT28A)* program, Text<1> by_operator = "N", Text<3> office = "000",
+                 Digits<8> user = 0) {
+    program(&common_area, &by_operator, &office, &user);
+  }
+
+  void final_run(Text<1> key_break = "N") {
+    Text<1> yes = "S";
+    Text<1> type = "R";
+    VORPT29A(&common_area, nullptr, &yes, &yes, &type, &key_break);
+  }
+};
+
+Strings heading(std::string_view program, std::string_view page, const Strings& lines_3_to_5) {
+  const std::string rule = "01|" + std::string(113, '-');
+  return Strings{line_with("99", {{1, "COOPERATIVA DE AHORRO Y CREDITO"},
+                                  {66, program},
+                                  {95, "PAGINA.-"},
+                                  {113, page}}),
+                 line_with("01", {{1, "VALLE VERDE"}, {96, "FECHA.-"}, {104, " 5/03/2024"}})} +
+         lines_3_to_5 +
+         Strings{rule, line_with("01", {{47, "C   U   E   N   T   A"}}),
+                 line_with("01", {{1, "      C A R G O S  "},
+                                  {27, std::string(61, '-')},
+                                  {88, "      A B O N O S"}}),
+                 line_with("01", {{27, "      NUMERO"}, {60, "N  O  M  B  R  E"}}), rule};
+}
+
+std::string account(std::string_view debit, std::string_view number, std::string_view name,
+                    std::string_view credit) {
+  return line_with(
+      "01",
+      {{4, right_aligned(debit, 20)}, {27, number}, {53, name}, {94, right_aligned(credit, 20)}});
+}
+
+Strings totals(std::string_view debit, std::string_view credit) {
+  Strings lines;
+  for (const char* label : {"TOTAL  FECHA", "TOTAL  OFICINA", "TOTAL  EMPRESA"}) {
+    lines.push_back(line_with(
+        "02", {{1, right_aligned(debit, 23)}, {51, label}, {91, right_aligned(credit, 23)}}));
+  }
+  return lines;
+}
+
+/// The summary of `DAY`, around what differs in its two headings.
+Strings day_summary(std::string_view program, const Strings& first, const Strings& second) {
+  return heading(program, "1", first) +
+         Strings{account("1,334.50", "1101-001", "CAJA", "40.00"),
+                 account("", "2102-001", "AHORROS", "1,334.50"),
+                 account("30.00", "9999-001", "****   C U E N T A    N  O    E X I S T", "")} +
+         totals("1,364.50", "1,374.50") + heading(program, "2", second) +
+         Strings{account("20.00", "1101-002", "CAJA", ""),
+                 account("", "2102-002", "AHORROS", "20.00")} +
+         totals("20.00", "20.00");
+}
+
+TEST_F(AccountingSummary, ByMainAccounts) {
+  const auto group = [](const char* currency, const char* date, const char* office) {
+    return Strings{
+        line_with("01", {{1, "CUENTAS CONTABLES PRINCIPALES"}, {96, "HORA .-"}, {106, " 9:07"}}),
+        line_with("02",
+                  {{22, "RESUMEN CAJA/DIARIO TESORERIA"}, {61, currency}, {81, " AL"}, {85, date}}),
+        line_with("02", {{1, office}})};
+  };
+  record(DAY);
+  summarise(VORPT27A);
+  EXPECT_EQ(lines(), day_summary("VORPT27", group("SOLES", " 4/03/2024", "CENTRO"),
+                                 group("DOLARES", " 5/03/2024", "NORTE")));
+  EXPECT_EQ(common_area.current_program_id, "VORPT27");
+  EXPECT_EQ(audit_log().back().program_name, "vorpt27a");
+}
+
+TEST_F(AccountingSummary, Preliminary) {
+  const auto group = [](const char* currency, const char* date, const char* office) {
+    return Strings{line_with("01", {{1, "PREVIO"}, {96, "HORA .-"}, {106, " 9 07"}}),
+                   line_with("02", {{19, "RESUMEN CONTABLE CAJA/DIARIO TESORERIA"},
+                                    {64, currency},
+                                    {84, " AL"},
+                                    {88, date}}),
+                   line_with("02", {{1, office}})};
+  };
+  record(DAY);
+  summarise(VORPT28A);
+  EXPECT_EQ(lines(), day_summary("VORPT28A", group("SOLES", " 4/03/2024", "CENTRO"),
+                                 group("DOLARES", " 5/03/2024", "NORTE")));
+  EXPECT_EQ(common_area.current_program_id, "VORPT28A");
+  EXPECT_EQ(audit_log().back().program_name, "vorpt28a");
+
+  summarise(VORPT28A, "S");
+  EXPECT_EQ(lines()[4], line_with("02", {{1, "CENTRO"}, {39, "ANA QUISPE"}}));
+}
+
+TEST_F(AccountingSummary, Final) {
+  const auto group = [](const char* currency, const char* date, const char* office,
+                        const char* voucher) {
+    return Strings{line_with("01", {{1, "DEFINITIVO"}, {96, "HORA .-"}, {106, " 9 07"}}),
+                   line_with("02", {{18, "RESUMEN CONTABLE CAJA/DIARIO TESORERIA"},
+                                    {63, currency},
+                                    {83, " AL"},
+                                    {87, date}}),
+                   line_with("02", {{1, office}, {92, "COMPROBANTE : R "}, {108, voucher}})};
+  };
+  record(DAY);
+  final_run();
+  EXPECT_EQ(lines(), day_summary("VORPT29A", group("SOLES", " 4/03/2024", "CENTRO", "000100"),
+                                 group("DOLARES", " 5/03/2024", "NORTE", "000007")));
+  EXPECT_EQ(common_area.current_program_id, "VORPT29A");
+  EXPECT_EQ(audit_log().back().program_name, "vorpt29a");
+}
+
+TEST_F(AccountingSummary, BreaksAtEveryLevelAndHeadsEachGroupWithItsOwnOffice) {
+  record({{.office = "000", .second_office = "000", .amount = 1'00},
+          {.office = "000", .amount = 2'00},
+          {.side = "3", .amount = 4'00},
+          {.cost_centre = 5, .amount = 8'00},
+          {.date = "20240311", .side = "2", .amount = 16'00},
+          {.date = "20240312", .amount = 5'00},
+          {.date = "20240312", .amount = -5'00},
+          {.currency = "007", .second_office = "009", .amount = 32'00},
+          {.company = "0002", .second_office = "000", .amount = 64'00}});
+  summarise(VORPT28A);
+  EXPECT_THAT(
+      outline(),
+      ElementsAre("# SOLES AL 4/03/2024", "1.00 1101 CAJA", "1.00 TOTAL FECHA",
+                  "1.00 TOTAL OFICINA",  //
+                  "# SOLES AL 4/03/2024, CENTRO", "2.00 1101 CAJA", "4.00 1101-001 CAJA",
+                  "8.00 1101-001 CAJA", "14.00 TOTAL FECHA",  //
+                  "# SOLES AL 11/03/2024, CENTRO", "1101-001 CAJA 16.00", "TOTAL FECHA 16.00",
+                  "14.00 TOTAL OFICINA 16.00", "15.00 TOTAL EMPRESA 16.00",
+                  "# 007 AL 4/03/2024, 009", "32.00 1101-001 CAJA", "32.00 TOTAL FECHA",
+                  "32.00 TOTAL OFICINA", "32.00 TOTAL EMPRESA",  //
+                  "# SOLES AL 4/03/2024", "64.00 1101-001 **** C U E N T A N O E X I S T",
+                  "64.00 TOTAL FECHA", "64.00 TOTAL OFICINA", "64.00 TOTAL EMPRESA"));
+}
+
+TEST_F(AccountingSummary, FiltersAndOperatorBreaks) {
+  record({{.amount = 1'00, .user = 0},
+          {.amount = 2'00, .user = 7},
+          {.office = "002", .amount = 4'00, .user = 7},
+          {.amount = 8'00, .user = 8}});
+  const auto company_totals = [&] {
+    Strings sums;
+    for (const std::string& line : outline()) {
+      if (line.ends_with("EMPRESA")) sums.push_back(line.substr(0, line.find(' ')));
+    }
+    return sums;
+  };
+  const std::string group = "# SOLES AL 4/03/2024, CENTRO";
+
+  summarise(VORPT28A, "S");
+  EXPECT_THAT(company_totals(), ElementsAre("1.00", "6.00", "8.00"));
+  EXPECT_THAT(headings(),
+              ElementsAre(group + " 00000000", group + " ANA QUISPE", group + " 00000008"));
+  summarise(VORPT28A, "N", "000", 7);
+  EXPECT_THAT(company_totals(), ElementsAre("6.00"));
+  EXPECT_THAT(headings(), ElementsAre(group));
+  summarise(VORPT28A, "N", "001");
+  EXPECT_THAT(company_totals(), ElementsAre("11.00"));
+  summarise(VORPT27A, "S", "002", 8);
+  EXPECT_THAT(lines(), IsEmpty());
+}
+
+TEST_F(AccountingSummary, StartKeys) {
+  const std::string by_account = zeros(14) + blanks(31) + zeros(16);
+  const std::string by_operator = zeros(14) + blanks(30) + "0000 " + zeros(16);
+  std::string start;
+  const Interceptor watch = watch_start(start);
+  common_area.company_code = "0003";
+
+  summarise(VORPT27A);
+  EXPECT_EQ(start, "000600r0003" + by_account);
+  summarise(VORPT28A, "?");
+  EXPECT_EQ(start, "000600r0000" + by_account);
+  summarise(VORPT27A, "N", "000", 12345678);
+  EXPECT_EQ(start, "000700r0001\x01\x23\x45\x67\x8F" + by_operator);
+  summarise(VORPT28A, "S");
+  EXPECT_EQ(start, "000700r0001" + std::string(4, '\0') + "\x0F" + by_operator);
+  final_run("N");
+  EXPECT_EQ(start, "000600t0000" + by_account);
+  final_run(" ");
+  EXPECT_EQ(start, "000700t" + zeros(9) + by_operator);
+}
+
+TEST_F(AccountingSummary, TheFinalRunRenamesTheNationalCurrencyAfterAnOuterBreak) {
+  const std::vector<Entry> entries{{.second_office = "000"},
+                                   {.company = "0002", .second_office = "000"}};
+  record(entries);
+  final_run(" ");
+  EXPECT_THAT(headings(), ElementsAre("# SOLES AL 4/03/2024", "# MONEDA NACIONAL AL 4/03/2024"));
+  record(entries);
+  final_run("S");
+  EXPECT_EQ(headings().front(), "# MONEDA NACIONAL AL 4/03/2024, ANA QUISPE");
+}
+
+TEST_F(AccountingSummary, OnlyTheFinalRunTakesANameFromAFailedLookUp) {
+  record({{.currency = "001", .second_office = "000"}});
+  const Interceptor longer_record{"DRALA15", [](Call& call) {
+                                    call.forward();
+                                    call.at<StatusCode>(4) = BTR_STATUS_WRONG_DATA_LENGTH;
+                                  }};
+  summarise(VORPT28A);
+  EXPECT_THAT(headings(), ElementsAre("# 001 AL 4/03/2024"));
+  final_run();
+  EXPECT_THAT(headings(), ElementsAre("# DOLARES AL 4/03/2024"));
+}
+
+TEST_F(AccountingSummary, ALineThatFillsThePageIsFollowedByAHeading) {
+  record({{.account = "1101"}, {.account = "2102"}, {.account = "2102", .cost_centre = 1}});
+  common_area.normal_lines_per_page = 13;
+  summarise(VORPT28A);
+  const std::string page = "# SOLES AL 4/03/2024, CENTRO";
+  EXPECT_THAT(outline(), ElementsAre(page, "1.00 1101-001 CAJA", "1.00 2102-001 AHORROS", page,
+                                     "1.00 2102-001 AHORROS", "3.00 TOTAL FECHA", page,
+                                     "3.00 TOTAL OFICINA", "3.00 TOTAL EMPRESA", page));
+}
+
+TEST_F(AccountingSummary, AFailedReadPrintsNoTotalsAndLeavesNothingToTheNextRun) {
+  record(DAY);
+  summarise(VORPT28A);
+  const Strings sound = lines();
+
+  common_area.environment_code = "2";
+  {
+    const Interceptor fault = failing("VORPA11", BTR_GET_NEXT, BTR_STATUS_IO_ERROR, 4);
+    summarise(VORPT28A);
+  }
+  EXPECT_THAT(outline(), ElementsAre(HasSubstr("#"), "1,334.50 1101-001 CAJA 40.00"));
+  EXPECT_EQ(lines()[1].substr(3 + 65, 9), "PRACTICAS");
+
+  common_area.environment_code = "1";
+  summarise(VORPT28A);
+  EXPECT_EQ(lines(), sound);
+}
+
+TEST_F(AccountingSummary, ClosesItsModulesInOrder) {
+  CallLog log{"GUMBR999", "VORPA11", "DRALA01", "DRALA02",
+              "DRALA06",  "DRALA15", "GUMBA05", "GUMBA10"};
+  const Strings start{"GUMBR999",  "VORPA11 9", "DRALA01 1", "DRALA15 1",
+                      "GUMBA10 1", "GUMBR999",  "VORPA11 1"};
+  summarise(VORPT27A);
+  EXPECT_EQ(log.take(), (start + Strings{"DRALA06 1", "DRALA02 1", "GUMBA05 1"}));
+  summarise(VORPT28A);
+  EXPECT_EQ(log.take(), start + Strings{"GUMBA05 1"});
+}
+
+TEST_F(AccountingSummary, EachReportNamesItselfToTheSpool) {
+  Date date;
+  Text<1> flag = "N";
+  VORPT26A(&common_area, &date, &flag, &date, &flag, &date, &flag, &date, &flag, &flag, &flag);
+  summarise(VORPT27A);
+  summarise(VORPT28A);
+  final_run();
+  Strings attributes;
+  for (const SpooledJob& job : spooled_jobs(common_area)) {
+    attributes.emplace_back(Text<13>::joined(
+        {job.header.job_program_id, job.header.job_pitch, job.header.job_line_width}));
+  }
+  EXPECT_THAT(attributes,
+              ElementsAre("VORPT26A12153", "VORPT27 12113", "VORPT28 12113", "VORPT29A12113"));
+}
+
+}  // namespace
+}  // namespace treasury::test
