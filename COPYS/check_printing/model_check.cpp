@@ -140,7 +140,7 @@ class ModelCheck {
   Borrower borrower_;
   Text<100> words_;
   CheckLines lines_;
-  Voucher voucher_{run_, lines_};
+  VoucherBlock voucher_{run_, lines_};
   bool line_is_printed_ = true;
 };
 

@@ -51,7 +51,7 @@ VoucherSettings VoucherSettings::read(const DocumentLine& line, std::size_t brac
           .totals_with_block = line.part(brace_column + 60, 2) == "CT"};
 }
 
-void Voucher::add_block(const VoucherSettings& settings) {
+void VoucherBlock::add_block(const VoucherSettings& settings) {
   settings_ = settings;
   debit_total_ = credit_total_ = 0;
   if (settings.account_column == 0 && settings.name_column == 0 && settings.debit_column == 0 &&
@@ -70,11 +70,11 @@ void Voucher::add_block(const VoucherSettings& settings) {
   }
 }
 
-void Voucher::add_totals() {
+void VoucherBlock::add_totals() {
   if (!settings_.totals_with_block && has_totals()) add_totals_line("");
 }
 
-void Voucher::add_entry(const LoanAccountingEntryRecord& entry) {
+void VoucherBlock::add_entry(const LoanAccountingEntryRecord& entry) {
   const LedgerAccountRecord account = find_account(run_.common_area, entry);
   if (!is_printed(run_.common_area, account)) return;
 
@@ -92,7 +92,7 @@ void Voucher::add_entry(const LoanAccountingEntryRecord& entry) {
   add_line(run_, lines_, LineKind::VOUCHER, line);
 }
 
-void Voucher::add_rule(char symbol) {
+void VoucherBlock::add_rule(char symbol) {
   const std::string rule(CHECK_AMOUNT.width(), symbol);
   DocumentLine line{run_.style.line_width()};
   line.put(settings_.debit_column, rule);
@@ -100,7 +100,7 @@ void Voucher::add_rule(char symbol) {
   add_line(run_, lines_, LineKind::VOUCHER, line);
 }
 
-void Voucher::add_totals_line(std::string_view label) {
+void VoucherBlock::add_totals_line(std::string_view label) {
   DocumentLine line{run_.style.line_width()};
   line.put(settings_.name_column, NameColumn{label});
   line.put_figures(settings_.debit_column, CHECK_AMOUNT, debit_total_);

@@ -21,9 +21,9 @@ struct VoucherSettings {
 };
 
 /// Adds voucher lines to the check that is being composed.
-class Voucher {
+class VoucherBlock {
  public:
-  Voucher(CheckRun& run, CheckLines& lines) : run_(run), lines_(lines) {}
+  VoucherBlock(CheckRun& run, CheckLines& lines) : run_(run), lines_(lines) {}
 
   /// A line for each entry, and then the totals between two rules if the settings ask for them.
   void add_block(const VoucherSettings& settings);
