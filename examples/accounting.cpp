@@ -29,7 +29,11 @@ constexpr std::array TRANSFERS{
 void set_up_ledger(Host& host) {
   for (const auto& [number, name] :
        {std::pair{CASH, "CAJA"}, {BANKS, "BANCOS"}, {SAVINGS, "AHORROS DE SOCIOS"}}) {
-    host.store<LedgerAccountFile>({"0001", number, name, {}});
+    LedgerAccountRecord account;
+    account.company_code = "0001";
+    account.account_number = number;
+    account.account_name = name;
+    host.store<LedgerAccountFile>(account);
   }
   host.store<VoucherCounterFile>({"0001", "000", TODAY.year(), "R", "RESUMEN", {}, 63, {}});
 }
