@@ -14,6 +14,16 @@ Status call_record_manager(CommonArea& common_area, Operation operation,
                            PositionBlock& position_block, std::span<char> data,
                            Binary16& data_length, std::span<char> key, SignedBinary16& key_number);
 
+/// Repeats a call for as long as another station holds what it asks for.
+template <class Call>
+Status until_unlocked(Call call) {
+  Status status;
+  do {
+    status = call();
+  } while (status == BTR_STATUS_RECORD_LOCKED);
+  return status;
+}
+
 /// Creates an empty file, closed, in the place of any file of that name.
 Status create_keyed_file(CommonArea& common_area, std::span<char> path,
                          const CreateSpecification& specification, Binary16 record_length,

@@ -7,9 +7,8 @@ namespace treasury {
 
 std::optional<std::vector<std::string>> read_setting(const CommonArea& common_area,
                                                      std::string_view name) {
-  const std::string_view drive =
-      common_area.data_drive.is_blank() ? "C" : common_area.data_drive.view();
-  const auto path = Text<80>::joined({drive, R"(:\keld\tarvendo\settings\)", name, ".txt"});
+  const auto path = Text<80>::joined(
+      {common_area.drive_or_default(), R"(:\keld\tarvendo\settings\)", name, ".txt"});
 
   std::vector<std::string> lines;
   LineSequentialFile file;

@@ -110,6 +110,10 @@ struct CommonArea {
   Text<52> exchange_text;  ///< The selected printer; lent to GUMBR01 for its call.
 
   Text<2> print_queue_code() const { return integration_date.part(7); }
+
+  /// The data drive, or C where the host names none.
+  Text<1> drive_or_default() const { return data_drive.is_blank() ? "C" : data_drive; }
+
   bool is_practice() const { return environment_code == "2"; }
   bool uses_transactions() const { return transaction_mode != "2"; }
 };

@@ -1,9 +1,8 @@
 // Reads a check's loan entries, and looks its borrower up.
 #include "COPYS/check_printing/loan_entries.h"
 
+#include "COPYS/look_up/look_up.h"
 #include "records/client_document_record.h"
-#include "records/client_record.h"
-#include "records/office_record.h"
 
 namespace treasury {
 namespace {
@@ -11,13 +10,9 @@ namespace {
 constexpr std::string_view DEFAULT_OFFICE = "001";
 
 ClientRecord find_client(CommonArea& common_area, const LoanAccountingEntryRecord& header) {
-  auto client = blank<ClientRecord>();
-  client.company_code = header.company_code;
-  client.client_code = header.client_code;
-  client.client_name = header.client_code;
+  ClientRecord client = client_preset(header.company_code, header.client_code, header.client_code);
   client.office_code = DEFAULT_OFFICE;
-  FileModule<ClientFile>{common_area}.get_equal(client);
-  return client;
+  return look_up<ClientFile>(common_area, client);
 }
 
 Text<80> name_of(CommonArea& common_area, const ClientRecord& client) {
@@ -31,12 +26,8 @@ Text<80> name_of(CommonArea& common_area, const ClientRecord& client) {
 }
 
 Text<25> office_name_of(CommonArea& common_area, const ClientRecord& client) {
-  auto office = blank<OfficeRecord>();
-  office.company_code = client.company_code;
-  office.office_code = client.office_code;
-  office.office_name = client.office_code;
-  FileModule<OfficeFile>{common_area}.get_equal(office);
-  return office.office_name;
+  const auto office = office_preset(client.company_code, client.office_code, client.office_code);
+  return look_up<OfficeFile>(common_area, office).office_name;
 }
 
 /// "12-3456 7890/123456".

@@ -5,11 +5,11 @@
 
 #include "COPYS/check_printing/loan_entries.h"
 #include "COPYS/check_printing/voucher.h"
+#include "COPYS/frame/range_error.h"
 #include "COPYS/layout_model/model_file.h"
 #include "COPYS/layout_model/placeholders.h"
+#include "COPYS/look_up/look_up.h"
 #include "platform/printing.h"
-#include "records/bank_account_record.h"
-#include "records/currency_record.h"
 
 namespace treasury {
 namespace {
@@ -22,17 +22,12 @@ constexpr std::array<Text<10>, 12> MONTH_NAMES{"  ENERO",    " FEBRERO", "  MARZ
 constexpr std::string_view NATIONAL_CURRENCY_UNNAMED = "01";
 
 Text<42> model_name_of_account(CheckRun& run) {
-  auto account = blank<BankAccountRecord>();
-  account.company_code = run.check.company_code;
-  account.bank_code = run.check.bank_code;
-  account.account_number = run.check.account_number;
-  FileModule<BankAccountFile>{run.common_area}.get_equal(account);
-  return account.layout_model_name;
+  const BankAccountRecord account = bank_account_preset(account_of(run.check));
+  return look_up<BankAccountFile>(run.common_area, account).layout_model_name;
 }
 
 Text<42> model_path(const CommonArea& common_area, const ModelName& name) {
-  const Text<1> drive = common_area.data_drive.is_blank() ? "C" : common_area.data_drive;
-  return Text<42>::joined({drive, R"(:\keld\modelos\)", name});
+  return Text<42>::joined({common_area.drive_or_default(), R"(:\keld\modelos\)", name});
 }
 
 Text<20> currency_name_for_words(CheckRun& run) {
@@ -41,11 +36,8 @@ Text<20> currency_name_for_words(CheckRun& run) {
     if (run.common_area.print_option_code == NATIONAL_CURRENCY_UNNAMED) return {};
     return run.common_area.national_currency_name;
   }
-  auto currency = blank<CurrencyRecord>();
-  currency.company_code = run.check.company_code;
-  currency.currency_code = run.check.currency_code;
-  FileModule<CurrencyFile>{run.common_area}.get_equal(currency);
-  return currency.currency_name;
+  const auto currency = currency_preset(run.check.company_code, run.check.currency_code, "");
+  return look_up<CurrencyFile>(run.common_area, currency).currency_name;
 }
 
 /// The name goes into the blanks that another blank follows, and so right behind the last word.
@@ -69,7 +61,9 @@ Text<100> words_of(CheckRun& run) {
 /// A month that does not exist fails the run.
 Text<10> month_name_of(CheckRun& run) {
   const Digits<2> month = run.check.movement_date.month();
-  if (month.is_numeric() && month >= "01" && month <= "12") return MONTH_NAMES[month.value() - 1];
+  if (month.is_numeric() && month >= "01" && month <= "12") {
+    return TABLE_ENTRY(MONTH_NAMES, month.value());
+  }
   run.outcome.fail("El mes de la fecha del cheque no es v\xE1lido");
   return {};
 }

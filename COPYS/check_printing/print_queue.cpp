@@ -2,14 +2,13 @@
 #include "COPYS/check_printing/print_queue.h"
 
 #include "platform/suite.h"
+#include "records/print_line.h"
 
 namespace treasury {
 namespace {
 
 constexpr Label QUEUE_LABEL = "TRABAJO";
 constexpr std::string_view CHECK_RECORD_TYPE = "82";
-constexpr std::string_view NEW_PAGE = "99";
-constexpr std::string_view NEXT_LINE = "01";
 
 /// Adds 1 to the last `digits` of the sequence, which wrap by themselves.
 void count_on(Digits<4>& sequence, std::size_t digits) {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "COPYS/check_printing/loan_entries.h"
+#include "COPYS/look_up/look_up.h"
 #include "records/account_group_record.h"
-#include "records/ledger_account_record.h"
 
 namespace treasury {
 namespace {
@@ -19,12 +19,9 @@ Text<30> account_number_of(const LoanAccountingEntryRecord& entry) {
 }
 
 LedgerAccountRecord find_account(CommonArea& common_area, const LoanAccountingEntryRecord& entry) {
-  auto account = blank<LedgerAccountRecord>();
-  account.company_code = entry.company_code;
-  account.account_number = account_number_of(entry);
-  account.account_name = "No registrada";
-  FileModule<LedgerAccountFile>{common_area}.get_equal(account);
-  return account;
+  return look_up<LedgerAccountFile>(
+      common_area,
+      ledger_account_preset(entry.company_code, account_number_of(entry), "No registrada"));
 }
 
 bool is_printed(CommonArea& common_area, const LedgerAccountRecord& account) {
@@ -32,8 +29,7 @@ bool is_printed(CommonArea& common_area, const LedgerAccountRecord& account) {
   group.company_code = account.company_code;
   group.group_code = account.group_code;
   group.account_class = ACCOUNT_CLASS_DEFAULT;
-  FileModule<AccountGroupFile>{common_area}.get_equal(group);
-  return group.account_class != ACCOUNT_CLASS_UNPRINTED;
+  return look_up<AccountGroupFile>(common_area, group).account_class != ACCOUNT_CLASS_UNPRINTED;
 }
 
 }  // namespace

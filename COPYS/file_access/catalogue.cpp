@@ -3,6 +3,7 @@
 #include "COPYS/file_access/catalogue.h"
 
 #include "platform/call.h"
+#include "platform/record_manager.h"
 #include "platform/suite.h"
 
 namespace treasury {
@@ -18,19 +19,15 @@ void upper_case(CommonArea& common_area, std::span<char> text) {
 Status read_entry(CommonArea& common_area, const Label& module_label, CatalogueRecord& entry,
                   const RequestItems& items) {
   static NamedProgram catalogue{CatalogueFile::MODULE};
-  Status status;
-  do {
-    entry.module_name = module_label;
-    common_area.caller_operation = Text<6>::joined({"0", items.operation_code});
-    items.operation_code = BTR_GET_EQUAL;
-    items.key_number = 0;
-    items.open_mode = OPEN_MODE_READ_ONLY;
-    catalogue(common_area, items.operation_code, entry, items.status_code, items.key_number,
-              items.open_mode);
-    items.operation_code = common_area.caller_operation.part(2);
-    status = status_of(items.status_code);
-  } while (status == BTR_STATUS_RECORD_LOCKED);
-  return status;
+  entry.module_name = module_label;
+  common_area.caller_operation = Text<6>::joined({"0", items.operation_code});
+  items.operation_code = BTR_GET_EQUAL;
+  items.key_number = 0;
+  items.open_mode = OPEN_MODE_READ_ONLY;
+  catalogue(common_area, items.operation_code, entry, items.status_code, items.key_number,
+            items.open_mode);
+  items.operation_code = common_area.caller_operation.part(2);
+  return status_of(items.status_code);
 }
 
 FileLocation missing_catalogue_entry(CommonArea& common_area, Label& module_label) {
@@ -71,7 +68,8 @@ FileLocation catalogue_lookup(CommonArea& common_area, Label module_label,
   upper_case(common_area, bytes_of(module_label));
 
   auto entry = filled_with<CatalogueRecord>('\0');
-  const Status status = read_entry(common_area, module_label, entry, items);
+  const Status status =
+      until_unlocked([&] { return read_entry(common_area, module_label, entry, items); });
   if (status != BTR_STATUS_SUCCESS && status != BTR_STATUS_KEY_NOT_FOUND) {
     end_run_on_failed_read(common_area, status);
   }

@@ -15,11 +15,8 @@ bool arrives_from_behind(Operation operation) {
 
 Status read_until_unlocked(KeyedFile& file, CommonArea& common_area, Operation operation,
                            ScratchRecord& record, std::span<char> key, int key_number) {
-  Status status;
-  do {
-    status = file.request(common_area, operation, bytes_of(record), key, key_number);
-  } while (status == BTR_STATUS_RECORD_LOCKED);
-  return status;
+  return until_unlocked(
+      [&] { return file.request(common_area, operation, bytes_of(record), key, key_number); });
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void AccountGroups::bank_lookup(const Text<3>& bank_code) {
 }
 
 void AccountGroups::account_lookup(const BankAccountKey& account) {
-  account_ = from_text<BankAccountRecord>(text_of(account));
+  account_ = bank_account_preset(account);
   account_.currency_code = NATIONAL_CURRENCY;
   accounts_.get_equal(account_);
 }
@@ -70,9 +70,7 @@ void AccountGroups::currency_lookup() {
     printed_currency_ = common_area_.national_currency_code;
     return;
   }
-  auto currency = blank<CurrencyRecord>();
-  currency.company_code = account_.company_code;
-  currency.currency_code = account_.currency_code;
+  auto currency = currency_preset(account_.company_code, account_.currency_code, "");
   currency.currency_symbol = account_.currency_code;
   currencies_.get_equal(currency);
   printed_currency_ = currency.currency_symbol;

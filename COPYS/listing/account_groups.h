@@ -6,10 +6,8 @@
 #include <string_view>
 
 #include "COPYS/listing/listing_pages.h"
-#include "platform/file_module.h"
-#include "records/bank_account_record.h"
+#include "COPYS/look_up/look_up.h"
 #include "records/bank_record.h"
-#include "records/currency_record.h"
 
 namespace treasury {
 
@@ -17,17 +15,12 @@ namespace treasury {
 inline constexpr std::string_view LOWEST_BANK_CODE = "000";
 
 /// The first row of a check listing's column titles, with those from column 64 on as given.
-constexpr PrintLine check_column_titles(std::initializer_list<Caption> own_titles) {
-  PrintLine line = line_of(own_titles);
+constexpr Text<300> check_column_titles(std::initializer_list<Cell> own_titles) {
+  Text<300> line = line_of(own_titles);
   line.put(12, "BANCO");
   line.put(34, "CUENTA CORRIENTE");
   line.put(53, "No. CHEQUE");
   return line;
-}
-
-template <class Record>
-BankAccountKey account_of(const Record& record) {
-  return {record.company_code, record.bank_code, record.account_number};
 }
 
 /// No look-up's status is examined: what is not found keeps its presets, and is otherwise blank.

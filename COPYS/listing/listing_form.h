@@ -3,29 +3,16 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
+#include "COPYS/editing/cells.h"
 #include "COPYS/editing/picture.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/report_writer/spool_job.h"
-#include "records/print_line.h"
 
 namespace treasury {
 
 inline constexpr Picture LISTING_AMOUNT{"Z,ZZZ,ZZZ,ZZZ,ZZZ.ZZ"};
-
-/// A fixed text at its 1-based column.
-struct Caption {
-  std::size_t column;
-  std::string_view text;
-};
-
-constexpr PrintLine line_of(std::initializer_list<Caption> captions) {
-  PrintLine line;
-  for (const Caption& caption : captions) line.put(caption.column, caption.text);
-  return line;
-}
 
 /// The page number, the date, the time and a group's total end at the line's width.
 struct ListingForm {
@@ -33,11 +20,11 @@ struct ListingForm {
   SpoolAttributes spool;
   std::size_t practice_column;  ///< Of "PRACTICAS".
   std::size_t label_column;     ///< Of "PAGINA.-", "FECHA.-" and "HORA.-".
-  Caption title;
+  Cell title;
   std::size_t range_column;  ///< Of the two dates that follow the title.
   std::size_t rule_length;
-  std::array<PrintLine, 2> column_titles;
-  Caption count_label;  ///< The count follows it directly.
+  std::array<Text<300>, 2> column_titles;
+  Cell count_label;  ///< The count follows it directly.
 
   /// The column from which `length` characters end with the line.
   constexpr std::size_t right_aligned(std::size_t length) const {

@@ -45,8 +45,8 @@ std::array<PrintLine, 8> heading_of(const CommonArea& common_area, const Listing
           time,
           title,
           {AFTER_BLANK_LINE, rule},
-          form.column_titles[0],
-          form.column_titles[1],
+          {NEXT_LINE, form.column_titles[0]},
+          {NEXT_LINE, form.column_titles[1]},
           {NEXT_LINE, rule}};
 }
 
@@ -72,13 +72,13 @@ void ListingPages::print_detail_with_reason(PrintLine line, std::size_t column,
   print_detail(line);
   for (std::size_t start = REASON_WIDTH; start < reason.size(); start += REASON_WIDTH) {
     const Text<REASON_WIDTH> piece = reason.substr(start);
-    if (!piece.is_blank()) print_on_page(line_of({{column, piece}}));
+    if (!piece.is_blank()) print_on_page({NEXT_LINE, line_of({{column, piece}})});
   }
 }
 
 void ListingPages::print_group_count() {
   if (group_count_.value() == 0 && group_amount_total_ == 0) return;
-  const Caption& label = form_.count_label;
+  const Cell& label = form_.count_label;
   PrintLine line;
   line.put(label.column, label.text);
   line.put(label.column + label.text.size(), GROUP_COUNT.edit(group_count_.value()));

@@ -7,18 +7,6 @@
 #include "platform/suite.h"
 
 namespace treasury {
-namespace {
-
-template <class Call>
-Status until_unlocked(Call call) {
-  Status status;
-  do {
-    status = call();
-  } while (status == BTR_STATUS_RECORD_LOCKED);
-  return status;
-}
-
-}  // namespace
 
 bool SpoolFile::locate() {
   OwnRequestItems items;

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "COPYS/journal/look_up.h"
+#include "COPYS/look_up/look_up.h"
 #include "platform/account_text.h"
 
 namespace treasury {
@@ -123,10 +123,8 @@ void Summary::summary_account_line(const Sums& sums) {
 }
 
 Text<40> Summary::account_name_lookup() {
-  auto account = blank<LedgerAccountRecord>();
-  account.company_code = group_.company_code;
-  account.account_number = group_.ledger_account_number;
-  account.account_name = MISSING_ACCOUNT;
+  auto account =
+      ledger_account_preset(group_.company_code, group_.ledger_account_number, MISSING_ACCOUNT);
   accounts_.get_equal(account);
   return account.account_name;
 }
@@ -142,30 +140,24 @@ void Summary::currency_heading() {
     page_.heading.currency_name = national_currency_name_;
     return;
   }
-  CurrencyRecord currency = currency_preset(group_.company_code, group_.currency_code);
+  auto currency = currency_preset(group_.company_code, group_.currency_code, group_.currency_code);
   look_up(currencies_, currency);
   page_.heading.currency_name = currency.currency_name;
 }
 
 void Summary::operator_heading() {
-  auto person = blank<OperatorRecord>();
-  person.operator_number = group_.operator_number;
-  person.operator_name = group_.operator_number;
+  auto person = operator_preset(group_.operator_number, group_.operator_number);
   look_up(operators_, person);
   page_.heading.operator_name = person.operator_name;
 }
 
 /// An office that is not on file is called by its code, and posted to under it.
 void Summary::office_heading() {
-  auto office = blank<OfficeRecord>();
-  office.posting_office_code = group_.second_office_code;
-  Status status = BTR_STATUS_SUCCESS;
-  if (group_.second_office_code != ENTRY_WITHOUT_OFFICE) {
-    office.company_code = group_.company_code;
-    office.office_code = group_.second_office_code;
-    office.office_name = group_.second_office_code;
-    status = look_up(offices_, office);
-  }
+  const Text<3>& code = group_.second_office_code;
+  const bool has_office = code != ENTRY_WITHOUT_OFFICE;
+  auto office = office_preset(group_.company_code, code, has_office ? code.view() : "");
+  office.posting_office_code = code;
+  const Status status = has_office ? look_up(offices_, office) : BTR_STATUS_SUCCESS;
   page_.heading.office_name = office.office_name;
   posting_office_ = is_expected(status) ? PostingOffice{office.posting_office_code} : std::nullopt;
 }

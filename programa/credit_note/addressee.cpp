@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/file_module.h"
-#include "records/client_record.h"
-#include "records/office_record.h"
+#include "COPYS/look_up/look_up.h"
 #include "records/place_records.h"
 
 namespace treasury {
@@ -68,21 +66,15 @@ class Address {
 
 /// The system module sees this read, though no placeholder prints the office.
 void read_office(CommonArea& common_area, const ClientRecord& client) {
-  auto office = blank<OfficeRecord>();
-  office.company_code = client.company_code;
-  office.office_code = client.office_code;
-  office.office_name = Text<25>::joined({client.company_code, client.office_code});
-  FileModule<OfficeFile>{common_area}.get_equal(office);
+  const auto name = Text<7>::joined({client.company_code, client.office_code});
+  look_up<OfficeFile>(common_area, office_preset(client.company_code, client.office_code, name));
 }
 
 }  // namespace
 
 Addressee find_addressee(CommonArea& common_area, const CreditNoteData& note) {
-  auto client = blank<ClientRecord>();
-  client.company_code = note.company_code;
-  client.client_code = note.note_client_code;
-  client.client_name = note.note_client_code;
-  FileModule<ClientFile>{common_area}.get_equal(client);
+  const ClientRecord client = look_up<ClientFile>(
+      common_area, client_preset(note.company_code, note.note_client_code, note.note_client_code));
 
   const Address address{common_area, client};
   read_office(common_area, client);

@@ -4,23 +4,13 @@
 #include <array>
 #include <string>
 
+#include "COPYS/editing/cells.h"
 #include "COPYS/editing/picture.h"
 #include "records/fields.h"
 
 namespace treasury::daily_cash {
 
 using Line = Text<212>;
-
-struct Cell {
-  std::size_t column;  ///< 1-based.
-  std::string_view text;
-};
-
-constexpr Line line_of(std::initializer_list<Cell> cells) {
-  Line line;
-  for (const Cell& cell : cells) line.put(cell.column, cell.text);
-  return line;
-}
 
 inline constexpr Picture AMOUNT_20{"-,---,---,---,---.--"};
 inline constexpr Picture AMOUNT_19{"----,---,---,---.--"};

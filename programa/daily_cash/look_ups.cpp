@@ -1,13 +1,9 @@
 // Each look-up presets the name in a blank record, reads by key and takes what the name then holds.
 #include "programa/daily_cash/look_ups.h"
 
-#include "platform/file_module.h"
-#include "records/client_record.h"
+#include "COPYS/look_up/look_up.h"
 #include "records/concept_record.h"
-#include "records/currency_record.h"
 #include "records/foreign_exchange_record.h"
-#include "records/office_record.h"
-#include "records/operator_record.h"
 #include "records/savings_product_record.h"
 #include "records/second_concept_record.h"
 #include "records/sundry_client_record.h"
@@ -18,38 +14,25 @@ namespace {
 constexpr std::string_view ALTERNATE_SAVERS_OPTION = "DRaLT131";
 constexpr std::string_view NO_CLIENT = "00000000";
 
-template <class File, class... Key>
-typename File::Record look_up(CommonArea& common_area, typename File::Record record,
-                              const Key&... key) {
-  FileModule<File>{common_area}.get_equal(record, key...);
-  return record;
-}
-
 }  // namespace
 
 std::string currency_name(CommonArea& common_area, const Movement& movement) {
   if (movement.currency_code == NATIONAL_CURRENCY) {
     return std::string{common_area.national_currency_name};
   }
-  auto currency = blank<CurrencyRecord>();
-  currency.company_code = movement.company_code;
-  currency.currency_code = movement.currency_code;
-  currency.currency_name = movement.currency_code;
+  const auto currency =
+      currency_preset(movement.company_code, movement.currency_code, movement.currency_code);
   return std::string{look_up<CurrencyFile>(common_area, currency).currency_name};
 }
 
 std::string office_name(CommonArea& common_area, const Movement& movement) {
-  auto office = blank<OfficeRecord>();
-  office.company_code = movement.company_code;
-  office.office_code = movement.office_code;
-  office.office_name = movement.office_code;
+  const auto office =
+      office_preset(movement.company_code, movement.office_code, movement.office_code);
   return std::string{look_up<OfficeFile>(common_area, office).office_name};
 }
 
 std::string operator_name(CommonArea& common_area, const Movement& movement) {
-  auto cashier = blank<OperatorRecord>();
-  cashier.operator_number = movement.cashier_code;
-  cashier.operator_name = "OPERADOR NO REGISTRADO";
+  const auto cashier = operator_preset(movement.cashier_code, "OPERADOR NO REGISTRADO");
   return std::string{look_up<OperatorFile>(common_area, cashier).operator_name};
 }
 
@@ -96,10 +79,8 @@ std::string saver_name(CommonArea& common_area, const Movement& movement) {
 }
 
 std::string client_name(CommonArea& common_area, const Movement& movement) {
-  auto client = blank<ClientRecord>();
-  client.company_code = movement.company_code;
-  client.client_code = movement.client_code;
-  client.client_name = "CLIENTE NO REGISTRADO";
+  const auto client =
+      client_preset(movement.company_code, movement.client_code, "CLIENTE NO REGISTRADO");
   return std::string{look_up<ClientFile>(common_area, client).client_name};
 }
 

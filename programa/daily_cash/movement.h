@@ -2,6 +2,7 @@
 // by which other modules know it.
 #pragma once
 
+#include "COPYS/frame/range_error.h"
 #include "records/cash_movement_record.h"
 #include "records/loan_movement_record.h"
 #include "records/saver_record.h"
@@ -12,11 +13,11 @@ using Movement = CashMovementRecord;
 
 /// Amounts are numbered from 1 to 14.
 inline Cents amount(const Movement& movement, int number) {
-  return movement.amount.at(number - 1).value();
+  return TABLE_ENTRY(movement.amount, number).value();
 }
 
 inline void set_amount(Movement& movement, int number, Cents value) {
-  movement.amount.at(number - 1) = value;
+  TABLE_ENTRY(movement.amount, number) = value;
 }
 
 inline Cents sum_of_amounts(const Movement& movement, int first, int last) {

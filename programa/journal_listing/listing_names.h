@@ -1,10 +1,8 @@
 // The look-ups of the journal listing. A name that cannot be read is replaced by its code.
 #pragma once
 
-#include "COPYS/journal/look_up.h"
+#include "COPYS/look_up/look_up.h"
 #include "records/journal_record.h"
-#include "records/ledger_account_record.h"
-#include "records/office_record.h"
 #include "records/sector_destination_record.h"
 #include "records/voucher_counter_record.h"
 
@@ -15,19 +13,14 @@ class ListingNames {
   explicit ListingNames(CommonArea& common_area) : common_area_(common_area) {}
 
   bool account_exists(const JournalRecord& entry) {
-    auto account = blank<LedgerAccountRecord>();
-    account.company_code = entry.company_code;
-    account.account_number = entry.ledger_account_number;
+    auto account = ledger_account_preset(entry.company_code, entry.ledger_account_number, "");
     return accounts_.get_equal(account) == BTR_STATUS_SUCCESS;
   }
 
   /// The name of `office_code`, one of the entry's two. Blank for an entry without an office.
   Text<25> office_name(const JournalRecord& entry, const Text<3>& office_code) {
     if (entry.office_code == ENTRY_WITHOUT_OFFICE) return {};
-    auto office = blank<OfficeRecord>();
-    office.company_code = entry.company_code;
-    office.office_code = office_code;
-    office.office_name = entry.office_code;
+    auto office = office_preset(entry.company_code, office_code, entry.office_code);
     read_or_keep(offices_, office);
     return office.office_name;
   }
@@ -41,7 +34,7 @@ class ListingNames {
 
   Text<20> currency_name(const JournalRecord& entry) {
     if (entry.currency_code == NATIONAL_CURRENCY) return common_area_.national_currency_name;
-    CurrencyRecord currency = currency_preset(entry.company_code, entry.currency_code);
+    auto currency = currency_preset(entry.company_code, entry.currency_code, entry.currency_code);
     read_or_keep(currencies_, currency);
     return currency.currency_name;
   }

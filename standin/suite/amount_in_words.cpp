@@ -9,36 +9,13 @@ namespace treasury::standin {
 namespace {
 
 // A final one is spelt here as it is before MIL or MILLONES; at the very end it gets its O.
-constexpr std::array<std::string_view, 30> BELOW_THIRTY{"",
-                                                        "UN",
-                                                        "DOS",
-                                                        "TRES",
-                                                        "CUATRO",
-                                                        "CINCO",
-                                                        "SEIS",
-                                                        "SIETE",
-                                                        "OCHO",
-                                                        "NUEVE",
-                                                        "DIEZ",
-                                                        "ONCE",
-                                                        "DOCE",
-                                                        "TRECE",
-                                                        "CATORCE",
-                                                        "QUINCE",
-                                                        "DIECISEIS",
-                                                        "DIECISIETE",
-                                                        "DIECIOCHO",
-                                                        "DIECINUEVE",
-                                                        "VEINTE",
-                                                        "VEINTIUN",
-                                                        "VEINTIDOS",
-                                                        "VEINTITRES",
-                                                        "VEINTICUATRO",
-                                                        "VEINTICINCO",
-                                                        "VEINTISEIS",
-                                                        "VEINTISIETE",
-                                                        "VEINTIOCHO",
-                                                        "VEINTINUEVE"};
+// clang-format off
+constexpr std::array<std::string_view, 30> BELOW_THIRTY{
+    "", "UN", "DOS", "TRES", "CUATRO", "CINCO", "SEIS", "SIETE", "OCHO", "NUEVE",
+    "DIEZ", "ONCE", "DOCE", "TRECE", "CATORCE", "QUINCE", "DIECISEIS", "DIECISIETE", "DIECIOCHO",
+    "DIECINUEVE", "VEINTE", "VEINTIUN", "VEINTIDOS", "VEINTITRES", "VEINTICUATRO", "VEINTICINCO",
+    "VEINTISEIS", "VEINTISIETE", "VEINTIOCHO", "VEINTINUEVE"};
+// clang-format on
 constexpr std::array<std::string_view, 10> TENS{
     "", "", "", "TREINTA", "CUARENTA", "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
 constexpr std::array<std::string_view, 10> HUNDREDS{

@@ -26,6 +26,9 @@ struct SiblingDeclaration {
   bool is_system_file = false;
 };
 
+/// Every module that the stand-in suite has.
+std::vector<SiblingDeclaration> sibling_declarations();
+
 class SiblingModule {
  public:
   /// Registers the module under its name, for good.

@@ -17,39 +17,37 @@ KeyDefinition leading_key(std::uint16_t length) {
   return {UNIQUE, {{1, length}}};
 }
 
-std::vector<SiblingDeclaration> declarations() {
+}  // namespace
+
+std::vector<SiblingDeclaration> sibling_declarations() {
   // clang-format off
   return {
-      // The system module: file catalogue, offices, operators.
+      // The system module: file catalogue, offices, operators, company settings.
       {.name = "GUMBA02", .record_length = 174, .key_buffer_count = 0, .keys = {leading_key(8)},
        .is_system_file = true},
       {"GUMBA05", 504, 1, {leading_key(7)}},
       {"GUMBA10", 91, 1, {leading_key(8)}},
+      {"GUMBA17", 276, 0, {leading_key(4)}},
 
-      // Accounting: ledger accounts, currencies.
+      // Accounting: ledger accounts, the journal, voucher counters, currencies, sectors and
+      // destinations, account groups, the day register.
       {"DRALA01", 213, 2, {leading_key(34)}},
-      {"DRALA15", 56, 1, {leading_key(7)}},
-
-      // Accounting: the journal, voucher counters, sectors and destinations, the day register.
       {"DRALA02", 404, 7, journal_keys()},
       {"DRALA06", 73, 1, {leading_key(12), {DUPLICATES, {{1, 4}, {12, 1}}}}},
+      {"DRALA15", 56, 1, {leading_key(7)}},
       {"DRALA17", 60, 0, {leading_key(10)}},
+      {"DRALA19", 99, 1, {leading_key(7)}},
       {"DRALA192", 82, 0, {leading_key(30)}},
 
-      // Clients.
+      // Clients: the master, identity documents, place names, postal texts.
       {.name = "ZAFEA01", .record_length = 894, .key_buffer_count = 12,
        .keys = {leading_key(12), unused_key(), unused_key(), unused_key(),
                 {DUPLICATES, {{393, 24}}}, {DUPLICATES, {{417, 24}}}},
        .keys_come_from_record = true},
-
-      // For checks and credit notes: company settings, account groups, clients' documents, place
-      // names, postal texts, and the accounting entries of loans.
-      {"GUMBA17", 276, 0, {leading_key(4)}},
-      {"DRALA19", 99, 1, {leading_key(7)}},
       {"ZAFEA12", 468, 1, {leading_key(9)}},
       {"ZAFEA18", 130, 4, {leading_key(24)}},
       {"ZAFEA90", 76, 0, {leading_key(24)}},
-      {"WIMOA267", 629, 4, {unused_key(), unused_key(), {DUPLICATES, {{1, 4}, {581, 33}}}}},
+
       // Savings: savers in two files, products, account movements, documents.
       {"BEXUA02", 434, 6, {leading_key(21)}},
       {"BEXUA110", 434, 6, {leading_key(21)}},
@@ -57,9 +55,10 @@ std::vector<SiblingDeclaration> declarations() {
       {"BEXUA04", 171, 3, {{DUPLICATES, {{1, 42}}}}},
       {"BEXUA33", 63, 0, {leading_key(31)}},
 
-      // Loans: movements and their cross-references.
+      // Loans: movements, their cross-references, the accounting entries of their checks.
       {"WIMOA58", 267, 8, {{DUPLICATES, {{1, 83}}}}},
       {"WIMOA190", 80, 3, {{DUPLICATES, {{1, 42}}}, {DUPLICATES, {{1, 36}, {59, 6}}}}},
+      {"WIMOA267", 629, 4, {unused_key(), unused_key(), {DUPLICATES, {{1, 4}, {581, 33}}}}},
 
       // Operations: concepts, sundry clients, second concepts.
       {"NALTA01", 121, 2, {leading_key(9)}},
@@ -73,12 +72,12 @@ std::vector<SiblingDeclaration> declarations() {
 }
 
 /// Never destroyed: the run-time keeps their addresses.
-[[gnu::used]] const auto* const MODULES = [] {
+[[gnu::used]] static const auto* const MODULES = [] {
   auto* modules = new std::list<SiblingModule>;
-  for (SiblingDeclaration& declaration : declarations())
+  for (SiblingDeclaration& declaration : sibling_declarations()) {
     modules->emplace_back(std::move(declaration));
+  }
   return modules;
 }();
 
-}  // namespace
 }  // namespace treasury::standin

@@ -6,7 +6,7 @@
 namespace treasury::standin {
 
 char drive_of(const CommonArea& common_area) {
-  return common_area.data_drive.is_blank() ? 'C' : common_area.data_drive.view().front();
+  return common_area.drive_or_default().view().front();
 }
 
 FilePath prepare_path(const CommonArea& common_area, std::string_view path) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "COPYS/look_up/look_up.h"
 #include "records/currency_record.h"
 #include "records/journal_record.h"
 #include "records/ledger_account_record.h"
@@ -90,7 +91,8 @@ inline std::string right_aligned(std::string_view text, std::size_t width) {
 class AccountingTest : public TreasuryTest {
  protected:
   AccountingTest() {
-    store<LedgerAccountFile>({{"0001", "1101", "CAJA", {}}, {"0001", "2102", "AHORROS", {}}});
+    store<LedgerAccountFile>({ledger_account_preset("0001", "1101", "CAJA"),
+                              ledger_account_preset("0001", "2102", "AHORROS")});
     store<CurrencyFile>({{"0001", "001", "DOLARES", "US$", {}}});
     store<OfficeFile>(
         {{"0001", "001", "CENTRO", {}, "001", {}}, {"0001", "002", "NORTE", {}, "020", {}}});

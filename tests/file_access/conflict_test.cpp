@@ -1,6 +1,6 @@
 // An Update that meets another station's change lands on the record that its caller read, or on
 // none.
-#include "tests/file_access/raw_module.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {

@@ -1,7 +1,7 @@
 // Takes each of the 33 modules through its whole life, and holds it to what sets it apart.
 #include "records/catalogue_record.h"
 #include "records/create_specification.h"
-#include "tests/file_access/raw_module.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {

@@ -1,5 +1,5 @@
 // VORPA31 and its local copy.
-#include "tests/file_access/raw_module.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {

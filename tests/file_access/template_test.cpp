@@ -2,7 +2,7 @@
 #include <deque>
 
 #include "records/catalogue_record.h"
-#include "tests/file_access/raw_module.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {

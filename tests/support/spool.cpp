@@ -4,31 +4,15 @@
 #include <stdexcept>
 
 #include "COPYS/file_access/catalogue.h"
-#include "platform/record_manager.h"
+#include "tests/support/keyed_records.h"
 
 namespace treasury::test {
 namespace {
 
-/// A file that cannot be opened holds nothing.
-template <class Record>
-std::vector<Record> records_in(CommonArea& common_area, SpoolPath path) {
-  std::vector<Record> records;
-  Record record;
-  KeyedFile file;
-  file.open(common_area, bytes_of(path), OPEN_MODE_READ_ONLY, bytes_of(record), sizeof record);
-  if (!file.is_open()) return records;
-  for (Operation read = BTR_GET_FIRST;
-       file.request(common_area, read, record) == BTR_STATUS_SUCCESS; read = BTR_GET_NEXT) {
-    records.push_back(record);
-  }
-  file.close(common_area, bytes_of(path), bytes_of(record));
-  return records;
-}
-
 template <class Record>
 std::vector<Record> records_of(CommonArea& common_area, const Label& label) {
   OwnRequestItems items;
-  return records_in<Record>(common_area, catalogue_lookup(common_area, label, items).path);
+  return records_at<Record>(common_area, catalogue_lookup(common_area, label, items).path);
 }
 
 }  // namespace
@@ -54,7 +38,7 @@ std::vector<SpooledJob> spooled_jobs(CommonArea& common_area) {
     if (header.spool_key.spool_number.value() == 0) continue;
     SpooledJob& job = jobs.emplace_back();
     job.header = header;
-    job.records = records_in<SpoolLineRecord>(common_area, header.line_file_path);
+    job.records = records_at<SpoolLineRecord>(common_area, header.line_file_path);
     for (const SpoolIndexRecord& entry : index) {
       if (text_of(entry.index_spool_key) == text_of(header.spool_key)) {
         job.text_copy_path = entry.index_text_copy_path.trimmed();

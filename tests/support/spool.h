@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "COPYS/editing/cells.h"
 #include "records/common_area.h"
 #include "records/spool_index_record.h"
 #include "records/spool_line_record.h"
@@ -30,11 +31,6 @@ std::vector<SpooledJob> spooled_jobs(CommonArea& common_area);
 
 /// The job with the highest number in the common area's environment. Throws when there is none.
 SpooledJob last_job(CommonArea& common_area);
-
-struct Cell {
-  std::size_t column;  ///< 1-based.
-  std::string_view text;
-};
 
 /// An entry of `texts()`: `text_with({{1, "TOTAL"}, {32, "12.50"}})`.
 std::string text_with(std::initializer_list<Cell> cells);
