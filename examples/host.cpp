@@ -4,6 +4,9 @@
 #include <iomanip>
 #include <iostream>
 
+#include "records/integration_notice_record.h"
+#include "standin/suite/suite.h"
+
 namespace treasury::example {
 
 Host::Host(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -31,6 +34,12 @@ Host::Host(std::filesystem::path folder) : folder_(std::move(folder)) {
   area.national_currency_code = "S/.";
   area.national_currency_name = "SOLES";
   area.error_flag = ERROR_FLAG_CLEAR;
+
+  // The library announces its changes in a file that is the host's to create.
+  area.integration_switch = "1";
+  area.integration_file_path = R"(D:\KELD\INTEGRA\INTEGRA1.DAT)";
+  area.integration_data_length = sizeof(IntegrationNoticeRecord);
+  expect(suite_create_integration_file(&area) == 0, "the integration file's creation");
 }
 
 void Host::done(std::string_view program, std::string_view what) {
