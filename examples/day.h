@@ -10,5 +10,7 @@ inline constexpr std::string_view BANK_CODE = "002";
 inline constexpr std::string_view ACCOUNT_NUMBER = "191-0042817-0-55";
 
 void open_bank_account(Host& host);
+void export_cards(Host& host);
+void query_movements(Host& host);
 
 }  // namespace treasury::example

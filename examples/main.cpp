@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
   Host host{fs::current_path()};
 
   open_bank_account(host);
+  export_cards(host);
+  query_movements(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

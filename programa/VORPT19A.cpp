@@ -45,9 +45,9 @@ class Transformation {
  private:
   bool create_work_file() {
     const KeyDefinition sequence_key{UNIQUE, {{1, sizeof record_.card_sort_sequence}}};
-    const Status status =
-        create_keyed_file(common_area_, bytes_of(work_file_name_),
-                          {.keys = {sequence_key}, .fill = ' '}, sizeof record_, WORK_FILE_PAGE_SIZE);
+    const Status status = create_keyed_file(common_area_, bytes_of(work_file_name_),
+                                            {.keys = {sequence_key}, .fill = ' '}, sizeof record_,
+                                            WORK_FILE_PAGE_SIZE);
     if (status != BTR_STATUS_SUCCESS) fail_work_file("CREATE", status);
     return status == BTR_STATUS_SUCCESS;
   }
@@ -104,9 +104,9 @@ class Transformation {
   }
 
   void fail_work_file(std::string_view operation_name, Status status) {
-    outcome_.fail(Text<79>::joined({"ERROR EN OPERACION ",
-                                    Text<33>::joined({operation_name, " - TRABAJO"}),
-                                    " CODIGO DE RETORNO = ", Digits<6>{status}}));
+    outcome_.fail(
+        Text<79>::joined({"ERROR EN OPERACION ", Text<33>::joined({operation_name, " - TRABAJO"}),
+                          " CODIGO DE RETORNO = ", Digits<6>{status}}));
   }
 
   CommonArea& common_area_;

@@ -76,9 +76,9 @@ std::optional<ExportFiles::ExportFileName> ExportFiles::free_export_name(
     CardExportHeaderRecord& header) const {
   const Digits<4> first_tried = header.export_sequence;
   do {
-    auto name = ExportFileName::joined({common_area_.data_drive, R"(:\keld\exportar\)",
-                                        header.export_date, "_", header.export_sequence,
-                                        "_Altas.Txt"});
+    auto name =
+        ExportFileName::joined({common_area_.data_drive, R"(:\keld\exportar\)", header.export_date,
+                                "_", header.export_sequence, "_Altas.Txt"});
     if (!file_exists(bytes_of(name))) return name;
   } while (++header.export_sequence != first_tried);
   return std::nullopt;
