@@ -131,7 +131,12 @@ class CardExport : public TreasuryTest {
       }
     }
     store<CardFile>({card(1), card(2), card(3)});
+    // Under one identity the notices would collide with earlier ones, at one more call each.
+    common_area.log_identity = ++round_;
   }
+
+ private:
+  Digits<4> round_;
 };
 
 TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
