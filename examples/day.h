@@ -14,5 +14,7 @@ void list_checks_and_vouchers(Host& host);
 void print_checks(Host& host);
 void print_daily_cash_report(Host& host);
 void post_the_day(Host& host);
+void export_cards(Host& host);
+void query_movements(Host& host);
 
 }  // namespace treasury::example

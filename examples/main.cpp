@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
   print_checks(host);
   print_daily_cash_report(host);
   post_the_day(host);
+  export_cards(host);
+  query_movements(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,6 +11,9 @@ struct ClientIdentifier {
   Text<20> reference;
 };
 
+inline constexpr int CLIENT_FIRST_IDENTIFIER_KEY = 4;
+inline constexpr int CLIENT_SECOND_IDENTIFIER_KEY = 5;
+
 struct ClientRecord {
   Text<4> company_code;
   Text<8> client_code;

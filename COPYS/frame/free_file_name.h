@@ -1,0 +1,28 @@
+// Names for new files that are told apart by the time of day.
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <type_traits>
+
+#include "platform/suite.h"
+#include "records/date.h"
+
+namespace treasury {
+
+/// Bounds the search where every name seems to be taken.
+inline constexpr int FREE_FILE_NAME_ATTEMPTS = 10'000;
+
+/// The first of `name_at(time)`, `name_at(time + 1)`, ... that no file has, or nothing when the
+/// attempts run out. The time counts on as a plain number of eight digits. `name_at` returns a text
+/// field.
+template <std::invocable<const Time&> NameAt>
+std::optional<std::invoke_result_t<NameAt, const Time&>> free_file_name(Time time, NameAt name_at) {
+  for (int attempt = 0; attempt < FREE_FILE_NAME_ATTEMPTS; ++attempt, ++time) {
+    auto name = name_at(time);
+    if (!file_exists(bytes_of(name))) return name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace treasury

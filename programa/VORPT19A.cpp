@@ -1,0 +1,134 @@
+// VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
+// They all pass through a keyed work file, so the output is not touched until the whole input has
+// been read.
+#include "COPYS/frame/processing_program.h"
+#include "COPYS/frame/program.h"
+#include "platform/clock.h"
+#include "platform/file_handler.h"
+#include "platform/record_manager.h"
+#include "platform/suite.h"
+#include "records/card_work_record.h"
+
+namespace treasury {
+namespace {
+
+using InputFileName = Text<42>;
+using OutputFileName = Text<45>;
+
+/// The rest of an input line does not reach the output.
+constexpr std::size_t CARD_TEXT_LENGTH = 267;
+constexpr int WORK_FILE_PAGE_SIZE = 1024;
+
+constexpr std::string_view INPUT_NOT_READ = "No se ha podido leer archivo de tarjetas";
+constexpr std::string_view OUTPUT_NOT_CREATED = "No se ha podido crear archivo de salida";
+constexpr std::string_view OUTPUT_NOT_WRITTEN = "Error al grabar archivo de salida";
+
+/// One run. A step that answers false has told the caller why.
+class Transformation {
+ public:
+  explicit Transformation(CommonArea& common_area)
+      : common_area_(common_area),
+        outcome_(common_area),
+        work_file_name_(Text<45>::joined({common_area.data_drive, R"(:\keld\tarvendo\)",
+                                          common_area.user_number, now().time, ".dat"})) {}
+
+  void run(std::string_view header, std::string_view detail, std::string_view trailer,
+           InputFileName input_name, const OutputFileName& output_name) {
+    if (create_work_file() && open_work_file() && append(header) && append(detail) &&
+        append_cards(input_name) && append(trailer)) {
+      write_output(output_name);
+    }
+    work_file_.close(common_area_, bytes_of(work_file_name_), bytes_of(record_));
+    remove_file(bytes_of(work_file_name_));
+  }
+
+ private:
+  bool create_work_file() {
+    const KeyDefinition sequence_key{UNIQUE, {{1, sizeof record_.card_sort_sequence}}};
+    const Status status = create_keyed_file(common_area_, bytes_of(work_file_name_),
+                                            {.keys = {sequence_key}, .fill = ' '}, sizeof record_,
+                                            WORK_FILE_PAGE_SIZE);
+    if (status != BTR_STATUS_SUCCESS) fail_work_file("CREATE", status);
+    return status == BTR_STATUS_SUCCESS;
+  }
+
+  bool open_work_file() {
+    const Status status =
+        work_file_.open(common_area_, bytes_of(work_file_name_), OPEN_MODE_ACCELERATED,
+                        bytes_of(common_area_.btrieve_owner_name), sizeof record_);
+    return succeeded("OPEN", BTR_OPEN, status);
+  }
+
+  bool append(std::string_view line) {
+    ++record_.card_sort_sequence;
+    record_.line = line;
+    return succeeded("INSERT", BTR_INSERT, work_file_.request(common_area_, BTR_INSERT, record_));
+  }
+
+  /// An input that does not exist has no cards, and that is no failure.
+  bool append_cards(InputFileName& name) {
+    LineSequentialFile input;
+    FileStatus status = input.open_input(name);
+    if (status.file_is_missing() || (!status.ok() && !file_exists(bytes_of(name)))) return true;
+
+    while (status.ok()) {
+      CardLine line;
+      status = input.read(line);
+      if (status.ok() && !append(line.part(1, CARD_TEXT_LENGTH))) return false;
+    }
+    if (!status.at_end()) outcome_.fail(INPUT_NOT_READ);
+    return status.at_end();
+  }
+
+  void write_output(const OutputFileName& name) {
+    LineSequentialFile output;
+    if (!output.open_output(name).ok()) return outcome_.fail(OUTPUT_NOT_CREATED);
+
+    record_.card_sort_sequence = 0;
+    for (Operation read = BTR_GET_GREATER_OR_EQUAL;; read = BTR_GET_NEXT) {
+      const Status status = work_file_.request(common_area_, read, record_);
+      if (status == BTR_STATUS_END_OF_FILE || !succeeded("GET", read, status)) break;
+      if (!output.write(text_of(CardOutputRecord{record_.line})).ok()) {
+        return outcome_.fail(OUTPUT_NOT_WRITTEN);
+      }
+    }
+    if (!output.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
+  }
+
+  /// Reports a failure of the work file, and fails the run.
+  bool succeeded(std::string_view operation_name, Operation operation, Status status) {
+    if (status == BTR_STATUS_SUCCESS) return true;
+    report_error_and_cancel(common_area_, "TRABAJO", operation, status);
+    fail_work_file(operation_name, status);
+    return false;
+  }
+
+  void fail_work_file(std::string_view operation_name, Status status) {
+    outcome_.fail(
+        Text<79>::joined({"ERROR EN OPERACION ", Text<33>::joined({operation_name, " - TRABAJO"}),
+                          " CODIGO DE RETORNO = ", Digits<6>{status}}));
+  }
+
+  CommonArea& common_area_;
+  RunOutcome outcome_;
+  Text<45> work_file_name_;
+  KeyedFile work_file_;
+  CardWorkRecord record_;
+};
+
+class CardFileTransformation {
+ public:
+  void run(CommonArea& common_area, const Text<84>& card_header_data,
+           const Text<51>& card_detail_data, const Text<52>& card_trailer_data,
+           const InputFileName& card_input_file_name, const OutputFileName& card_output_file_name) {
+    audited_run(common_area, {.audit_name = "Vorpt19a"}, [&] {
+      Transformation{common_area}.run(card_header_data, card_detail_data, card_trailer_data,
+                                      card_input_file_name, card_output_file_name);
+    });
+  }
+};
+
+}  // namespace
+}  // namespace treasury
+
+TREASURY_PROGRAM(VORPT19A, treasury::CardFileTransformation, 6)

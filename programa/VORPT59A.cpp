@@ -1,0 +1,206 @@
+// VORPT59A: exports the new cards of one group to a text file, and counts them in the day's control
+// record. When it returns, each card is either marked and in a complete export file, or waiting
+// and in none; where even that cannot be had, the message names the files to look at.
+#include <optional>
+#include <vector>
+
+#include "COPYS/frame/processing_program.h"
+#include "COPYS/frame/program.h"
+#include "COPYS/integration/notice_writer.h"
+#include "platform/clock.h"
+#include "platform/file_module.h"
+#include "programa/card_export/export_files.h"
+#include "programa/card_export/export_line.h"
+#include "records/card_export_control_record.h"
+
+namespace treasury {
+namespace {
+
+/// As many as the header can count.
+constexpr std::size_t MOST_CARDS = 999'999;
+
+constexpr std::string_view ADDRESS_NOT_READ = "Error al leer domicilio de entrega";
+constexpr std::string_view CONTROL_NOT_READ = "Error al leer control de exportaciones";
+constexpr std::string_view CONTROL_NOT_WRITTEN = "Error al grabar control de exportaciones";
+constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
+constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
+constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
+constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
+constexpr std::string_view LEFTOVER_EXPORT_FILE = ". Archivo incompleto: ";
+constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
+
+/// One run. The card and control files stay open in their modules.
+class ExportRun {
+ public:
+  ExportRun(CommonArea& common_area, NoticeWriter& notices, const Text<3>& card_group_code)
+      : common_area_(common_area),
+        notices_(notices),
+        card_group_(Text<4>::joined({"0", card_group_code})) {}
+
+  void export_new_cards(const Digits<12>& header_reference_number) {
+    const auto address = read_delivery_address(common_area_);
+    if (!address) return outcome_.fail(ADDRESS_NOT_READ);
+
+    if (files_.create_temporary_file() && read_export_control()) {
+      take_cards(*address);
+      if (deliver(header_reference_number)) {
+        update_export_control();
+      } else if (!set_cards_back()) {
+        return add_to_message(CARDS_LEFT_MARKED, files_.temporary_name());
+      }
+    }
+    files_.remove_temporary_file();
+  }
+
+ private:
+  bool read_export_control() {
+    CardExportControlRecord first_of_the_day;
+    first_of_the_day.company_code = common_area_.company_code;
+    first_of_the_day.card_group = card_group_;
+    first_of_the_day.export_date = now().date;
+
+    control_ = first_of_the_day;
+    const Status status = controls_.get_equal(control_);
+    control_is_stored_ = status == BTR_STATUS_SUCCESS;
+    if (status == BTR_STATUS_KEY_NOT_FOUND) {
+      control_ = first_of_the_day;
+    } else if (!control_is_stored_) {
+      outcome_.fail(CONTROL_NOT_READ);
+    }
+    return !outcome_.failed();
+  }
+
+  /// A failure ends the taking. The line of a card that could not be marked is the last one
+  /// gathered, and is not counted.
+  void take_cards(const DeliveryAddress& address) {
+    while (auto card = first_waiting_card()) {
+      if (marked_cards_.size() == MOST_CARDS) return outcome_.fail(TOO_MANY_CARDS);
+      const auto client = find_client(common_area_, *card);
+      if (!client) return outcome_.fail(CLIENT_NOT_READ);
+      if (!files_.add(export_line_of(*card, *client, address))) return;
+      if (!change_status(*card, CARD_STATUS_EXPORTED)) return outcome_.fail(CARD_NOT_MARKED);
+      marked_cards_.push_back(card->card_number);
+    }
+  }
+
+  /// A card that has been marked has left this stretch of the key, so every read starts afresh.
+  std::optional<CardRecord> first_waiting_card() {
+    auto start = filled_with<CardGroupKey>('0');
+    start.company_code = common_area_.company_code;
+    start.card_group = card_group_;
+    start.card_status = CARD_STATUS_TO_EXPORT;
+
+    auto card = blank<CardRecord>();
+    const Status status = cards_.get_greater_or_equal(card, start);
+    if (status != BTR_STATUS_SUCCESS) {
+      const bool at_end = status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND;
+      if (!at_end) outcome_.fail(CARD_NOT_READ);
+      return std::nullopt;
+    }
+    const bool is_waiting = card.company_code == start.company_code &&
+                            card.card_group == start.card_group &&
+                            card.card_status == start.card_status;
+    return is_waiting ? std::optional{card} : std::nullopt;
+  }
+
+  bool change_status(CardRecord& card, std::string_view card_status) {
+    card.card_status = card_status;
+    card.change_stamp = stamp();
+    if (cards_.update(card) != BTR_STATUS_SUCCESS) return false;
+    notices_.write_integration_notice(common_area_, CardFile::MODULE, NOTICE_UPDATED,
+                                      text_of(card));
+    return true;
+  }
+
+  /// Numbers the export and writes its file. An export without cards has a number and no file.
+  bool deliver(const Digits<12>& header_reference_number) {
+    ++control_.export_sequence;
+    if (!files_.close_temporary_file()) return false;
+    if (marked_cards_.empty()) return true;
+
+    CardExportHeaderRecord header;
+    header.header_reference_number = header_reference_number;
+    header.export_date = control_.export_date;
+    header.export_sequence = control_.export_sequence;
+    header.export_card_count = marked_cards_.size();
+    const bool written = files_.write_export_file(header);
+    control_.export_sequence = header.export_sequence;
+    if (!files_.leftover_name().empty()) {
+      add_to_message(LEFTOVER_EXPORT_FILE, files_.leftover_name());
+    }
+    return written;
+  }
+
+  /// Comes last, so that it never counts cards that have to be set back.
+  void update_export_control() {
+    control_.exported_card_total += std::ssize(marked_cards_);
+    control_.change_stamp = stamp();
+    const Status status =
+        control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
+    if (status != BTR_STATUS_SUCCESS) return outcome_.fail(CONTROL_NOT_WRITTEN);
+    notices_.write_integration_notice(common_area_, CardExportControlFile::MODULE,
+                                      control_is_stored_ ? NOTICE_UPDATED : NOTICE_INSERTED,
+                                      text_of(control_));
+  }
+
+  /// Goes on past a card that fails.
+  bool set_cards_back() {
+    bool all_set_back = true;
+    for (const Text<16>& card_number : marked_cards_) {
+      if (!set_back(card_number)) all_set_back = false;
+    }
+    return all_set_back;
+  }
+
+  /// What another station has made of the card meanwhile stands.
+  bool set_back(const Text<16>& card_number) {
+    auto card = blank<CardRecord>();
+    card.company_code = common_area_.company_code;
+    card.card_number = card_number;
+    const Status status = cards_.get_equal(card);
+    if (status != BTR_STATUS_SUCCESS) return status == BTR_STATUS_KEY_NOT_FOUND;
+    return card.card_status != CARD_STATUS_EXPORTED || change_status(card, CARD_STATUS_TO_EXPORT);
+  }
+
+  ChangeStampA stamp() const {
+    const Timestamp moment = now();
+    return change_stamp<ChangeStampA>(common_area_, moment.date, moment.time);
+  }
+
+  /// After the reason for the failure, names a file that somebody must see to.
+  void add_to_message(std::string_view text, std::string_view file_name) {
+    Text<200>& message = common_area_.message_text;
+    message = Text<200>::joined({message.trimmed(), text, file_name});
+  }
+
+  CommonArea& common_area_;
+  NoticeWriter& notices_;
+  Text<4> card_group_;
+  RunOutcome outcome_{common_area_};
+  ExportFiles files_{common_area_, outcome_};
+  FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
+  FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
+  CardExportControlRecord control_;
+  bool control_is_stored_ = false;
+  std::vector<Text<16>> marked_cards_;
+};
+
+class NewCardExport {
+ public:
+  void run(CommonArea& common_area, const Text<3>& card_group_code,
+           const Digits<12>& header_reference_number) {
+    audited_run(common_area, {.audit_name = "Vorpt59a"}, [&] {
+      if (common_area.error_flag != ERROR_FLAG_CLEAR) return;
+      ExportRun{common_area, notices_, card_group_code}.export_new_cards(header_reference_number);
+    });
+  }
+
+ private:
+  OdbcLibraryPreload preload_;
+  NoticeWriter notices_{"VORPT59"};
+};
+
+}  // namespace
+}  // namespace treasury
+
+TREASURY_PROGRAM(VORPT59A, treasury::NewCardExport, 3)

@@ -1,0 +1,105 @@
+// Names, writes and removes the files of a new-card export.
+#include "programa/card_export/export_files.h"
+
+#include <algorithm>
+
+#include "COPYS/frame/free_file_name.h"
+#include "platform/clock.h"
+#include "platform/suite.h"
+
+namespace treasury {
+namespace {
+
+constexpr std::string_view TEMPORARY_NOT_CREATED = "No se ha podido crear archivo temporal";
+constexpr std::string_view TEMPORARY_NOT_WRITTEN = "Error al grabar archivo temporal";
+constexpr std::string_view TEMPORARY_NOT_READ = "Error al leer archivo temporal";
+constexpr std::string_view EXPORT_NOT_CREATED = "No se ha podido crear archivo con tarjetas";
+constexpr std::string_view HEADER_NOT_WRITTEN = "Error al grabar registro de control";
+constexpr std::string_view CARD_NOT_WRITTEN = "Error al grabar registro de una tarjeta";
+constexpr std::string_view EXPORT_NOT_CLOSED = "Error al cerrar archivo con tarjetas";
+
+/// A line break in a stored name would cut its card's line in two, so it is written as a blank.
+template <Stored Record>
+FileStatus write_line(LineSequentialFile& file, Record record) {
+  const auto breaks_line = [](char c) { return c == '\n' || c == '\r'; };
+  std::ranges::replace_if(bytes_of(record), breaks_line, ' ');
+  return file.write(text_of(record));
+}
+
+}  // namespace
+
+bool ExportFiles::create_temporary_file() {
+  const auto name_at = [this](const Time& time) {
+    return Text<42>::joined({common_area_.data_drive, R"(:\keld\tarvendo\temp\)",
+                             common_area_.user_number, time, ".txt"});
+  };
+  const auto name = free_file_name(now().time, name_at);
+  if (!name) {
+    outcome_.fail(TEMPORARY_NOT_CREATED);
+    return false;
+  }
+  temporary_name_ = *name;
+  return succeeded(temporary_file_.open_output(temporary_name_), TEMPORARY_NOT_CREATED);
+}
+
+bool ExportFiles::add(const CardExportRecord& line) {
+  return succeeded(write_line(temporary_file_, line), TEMPORARY_NOT_WRITTEN);
+}
+
+bool ExportFiles::close_temporary_file() {
+  return succeeded(temporary_file_.close(), TEMPORARY_NOT_WRITTEN);
+}
+
+bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
+  if (!succeeded(temporary_file_.open_input(temporary_name_), TEMPORARY_NOT_READ)) return false;
+
+  LineSequentialFile export_file;
+  auto name = free_export_name(header);
+  if (!name || !export_file.open_output(*name).ok()) {
+    outcome_.fail(EXPORT_NOT_CREATED);
+    return false;
+  }
+  const bool copied = copy_lines(header, export_file);
+  if (succeeded(export_file.close(), EXPORT_NOT_CLOSED) && copied) return true;
+
+  if (remove_file(bytes_of(*name)) != RESULT_SUCCESS) leftover_name_ = *name;
+  return false;
+}
+
+void ExportFiles::remove_temporary_file() {
+  temporary_file_.close();
+  if (!temporary_name_.is_blank()) remove_file(bytes_of(temporary_name_));
+}
+
+/// The name holds neither company nor group, so other exports of the day may have taken it.
+std::optional<ExportFiles::ExportFileName> ExportFiles::free_export_name(
+    CardExportHeaderRecord& header) const {
+  const Digits<4> first_tried = header.export_sequence;
+  do {
+    auto name =
+        ExportFileName::joined({common_area_.data_drive, R"(:\keld\exportar\)", header.export_date,
+                                "_", header.export_sequence, "_Altas.Txt"});
+    if (!file_exists(bytes_of(name))) return name;
+  } while (++header.export_sequence != first_tried);
+  return std::nullopt;
+}
+
+bool ExportFiles::copy_lines(const CardExportHeaderRecord& header,
+                             LineSequentialFile& export_file) {
+  if (!succeeded(write_line(export_file, header), HEADER_NOT_WRITTEN)) return false;
+  for (auto left = header.export_card_count.value(); left > 0; --left) {
+    CardExportRecord line;
+    if (!succeeded(temporary_file_.read(line), TEMPORARY_NOT_READ) ||
+        !succeeded(write_line(export_file, line), CARD_NOT_WRITTEN)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ExportFiles::succeeded(const FileStatus& status, std::string_view message) {
+  if (!status.ok()) outcome_.fail(message);
+  return status.ok();
+}
+
+}  // namespace treasury

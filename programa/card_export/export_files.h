@@ -1,0 +1,52 @@
+// The two text files of a new-card export. The cards' lines gather in a temporary file, because
+// the export file opens with their count.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "COPYS/frame/processing_program.h"
+#include "platform/file_handler.h"
+#include "records/card_export_record.h"
+
+namespace treasury {
+
+/// A step that answers false has failed the run, with its reason.
+class ExportFiles {
+ public:
+  ExportFiles(const CommonArea& common_area, RunOutcome& outcome)
+      : common_area_(common_area), outcome_(outcome) {}
+
+  /// Never in the place of another file: that may be the only trace of an earlier run's cards.
+  bool create_temporary_file();
+  bool add(const CardExportRecord& line);
+
+  /// Ends the gathering. False when any line may have been lost.
+  bool close_temporary_file();
+
+  /// Writes `header` and the first `export_card_count` lines gathered. The header's
+  /// `export_sequence` first moves on to a number whose file name is free. What has been written
+  /// of a file that cannot be completed is removed.
+  bool write_export_file(CardExportHeaderRecord& header);
+
+  void remove_temporary_file();
+  std::string_view temporary_name() const { return temporary_name_.trimmed(); }
+
+  /// The name of an incomplete export file that could not be removed; else empty.
+  std::string_view leftover_name() const { return leftover_name_.trimmed(); }
+
+ private:
+  using ExportFileName = Text<45>;
+
+  std::optional<ExportFileName> free_export_name(CardExportHeaderRecord& header) const;
+  bool copy_lines(const CardExportHeaderRecord& header, LineSequentialFile& export_file);
+  bool succeeded(const FileStatus& status, std::string_view message);
+
+  const CommonArea& common_area_;
+  RunOutcome& outcome_;
+  Text<42> temporary_name_;
+  LineSequentialFile temporary_file_;
+  ExportFileName leftover_name_;
+};
+
+}  // namespace treasury

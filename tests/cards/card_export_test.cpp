@@ -1,0 +1,384 @@
+// VORPT59A: the export file, the marks, the control record, and what is left after each failure.
+#include <algorithm>
+#include <set>
+
+#include "platform/suite.h"
+#include "records/card_export_control_record.h"
+#include "records/card_record.h"
+#include "records/client_record.h"
+#include "tests/support/notices.h"
+#include "tests/support/treasury_test.h"
+
+namespace treasury::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string EXPORT_FOLDER = R"(D:\keld\exportar\)";
+const std::string TEMPORARY_FOLDER = R"(D:\keld\tarvendo\temp\)";
+const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
+const std::string FIRST_EXPORT = EXPORT_FOLDER + "20240315_0001_Altas.Txt";
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+/// Card 1 has the number 9000000000000001 and the client references A1 and B1.
+CardRecord card(int number, std::string_view group = "0007", std::string_view status = "3") {
+  CardRecord record;
+  record.company_code = "0001";
+  record.card_number = Digits<16>{9'000'000'000'000'000 + number};
+  record.client_reference_1 = "A" + std::to_string(number);
+  record.client_reference_2 = "B" + std::to_string(number);
+  record.card_group = group;
+  record.field_69_76 = "20240301";
+  record.card_status = status;
+  return record;
+}
+
+ClientRecord client(int code, std::string_view reference, const Strings& name_parts) {
+  Text<894> record = Text<12>::joined({"0001", Digits<8>{code}});
+  record.put(172, name_parts[0]);
+  record.put(52, name_parts[1]);
+  record.put(92, name_parts[2]);
+  record.put(332, "1980010" + std::to_string(code));
+  record.put(reference.starts_with('A') ? 393 : 417, "0001" + std::string{reference});
+  return from_text<ClientRecord>(record);
+}
+
+class CardExport : public TreasuryTest {
+ protected:
+  CardExport() {
+    make_folder(EXPORT_FOLDER);
+    make_folder(TEMPORARY_FOLDER);
+    switch_notices_on(common_area);
+  }
+
+  /// The message of a failed run; else nothing.
+  std::string run(Text<3> group = "007") {
+    Digits<12> reference = 123456;
+    common_area.error_flag = "0";
+    common_area.message_text = "";
+    VORPT59A(&common_area, &group, &reference);
+    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
+    return std::string{common_area.message_text.trimmed()};
+  }
+
+  /// In the order of the card numbers.
+  std::string card_statuses() {
+    std::string statuses;
+    for (const CardRecord& record : records_of<CardFile>()) statuses += record.card_status;
+    return statuses;
+  }
+
+  /// The control records without their stamps.
+  Strings controls() {
+    Strings texts;
+    for (const auto& record : records_of<CardExportControlFile>()) {
+      texts.emplace_back(text_of(record).substr(0, 40));
+    }
+    return texts;
+  }
+
+  Strings notice_headings() {
+    Strings headings;
+    for (const auto& notice : notices(common_area)) headings.push_back(heading_of(notice));
+    return headings;
+  }
+
+  static Strings lines_of(const std::string& name) {
+    Strings lines;
+    const std::string bytes = read_file(name);
+    for (std::size_t at = 0, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1) {
+      lines.push_back(bytes.substr(at, end - at - 1));
+    }
+    return lines;
+  }
+
+  /// Every card is marked and in one complete file, or waiting and in none. Gives the marked.
+  std::int64_t expect_cards_and_files_to_agree() {
+    Strings exported;
+    for (const std::string& name : files_in(EXPORT_FOLDER)) {
+      const Strings lines = lines_of(EXPORT_FOLDER + name);
+      EXPECT_EQ(std::stoul(lines.at(0).substr(25)), lines.size() - 1) << name;
+      for (std::size_t i = 1; i < lines.size(); ++i) exported.push_back(lines[i].substr(172, 16));
+    }
+    Strings marked;
+    for (const CardRecord& record : records_of<CardFile>()) {
+      if (record.card_status != "3") marked.emplace_back(record.card_number);
+    }
+    EXPECT_EQ(exported, marked);
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+    return std::ssize(marked);
+  }
+
+  std::int64_t counted_cards() {
+    const auto records = records_of<CardExportControlFile>();
+    return records.empty() ? 0 : records.front().exported_card_total.value();
+  }
+
+  /// Back to three waiting cards, no export and no control record.
+  void start_over() {
+    for (const std::string& name : entry_names()) rt_cancel(name.c_str());
+    rt_cancel("ZAFEA01");
+    for (const std::string& folder : {EXPORT_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
+      for (const std::string& name : files_in(folder)) {
+        std::string path = folder + name;
+        remove_file(path);
+      }
+    }
+    store<CardFile>({card(1), card(2), card(3)});
+    // Under one identity the notices would collide with earlier ones, at one more call each.
+    common_area.log_identity = ++round_;
+  }
+
+ private:
+  Digits<4> round_;
+};
+
+TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
+  CardRecord earlier = card(3);
+  earlier.field_69_76 = "20240229";
+  CardRecord below_the_start = card(4);
+  below_the_start.field_69_76 = "";
+  store<CardFile>(
+      {card(1), card(2), earlier, below_the_start, card(5, "0007", "4"), card(6, "0008")});
+  store<ClientFile>(
+      {client(1, "A3", {"PEREZ", "LOPEZ", "JUAN"}), client(2, "B2", {"ANA", "", ""})});
+  const std::string settings = R"(D:\keld\tarvendo\settings\delivery_)";
+  write_file(settings + "street.txt", "AV. GRAU 120\r\n");
+  write_file(settings + "colony.txt", "CENTRO\n");
+  write_file(settings + "postal_code.txt", "15001");
+  write_file(settings + "city.txt", "LIMA");
+  write_file(settings + "state_code.txt", "LIMA");
+
+  CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "REMOVE"};
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(log.take(),
+              ElementsAre("VORPA27 5", "VORPA26 9", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
+                          "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "ZAFEA01 5",
+                          "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "VORPA27 2", "REMOVE"));
+  EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
+
+  const auto line = [](const std::string& name, const std::string& text, const char* number) {
+    return "211000000000000000101" + padded(name, 55) + padded(text, 8) +
+           padded("AV. GRAU 120", 36) + padded("CENTRO", 24) + "15001 " + padded("LIMA", 20) +
+           "LI" + number + "200001\r\n";
+  };
+  EXPECT_EQ(read_file(FIRST_EXPORT),
+            "1000000123456202403150001000003\r\n" +
+                line("PEREZ,LOPEZ/JUAN", "19800101", "9000000000000003") +
+                line("", "", "9000000000000001") +  // its client is unknown
+                line("ANA,", "19800102", "9000000000000002"));
+  EXPECT_EQ(card_statuses(), "666343");
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+
+  using namespace std::string_view_literals;
+  const auto stamp = "\0\0\0\x04\x2F\0\0\0\0\x7F\x31\0\x90\x73\x02\x5F\x02\x02\x40\x31\x5F"sv;
+  const CardRecord marked = records_of<CardFile>()[2];
+  const CardExportControlRecord control = records_of<CardExportControlFile>()[0];
+  EXPECT_EQ(text_of(marked).substr(250), stamp);
+  EXPECT_EQ(text_of(control).substr(40), stamp);
+  ASSERT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                             "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
+  EXPECT_EQ(notices(common_area).front().notice_record_image, text_of(marked));
+  EXPECT_EQ(notices(common_area).back().notice_record_image, text_of(control));
+}
+
+TEST_F(CardExport, ComposesTheClientsName) {
+  const std::string full(40, 'X');
+  const std::vector<std::pair<Strings, std::string>> cases{
+      {{"", "LOPEZ", "JUAN"}, "LOPEZ/JUAN"},
+      {{"DE LA     CRUZ", "   SOL", "A  B"}, "DE LA  CRUZ,  SOL/A  B"},
+      {{full, "LOPEZ", "MARIA DEL CARMEN"}, full + "LOPEZ/MARIA DEL"},
+      {{full.substr(1), "", "EVA"}, full.substr(1) + ",EVA"},
+      {{"ANA\r\nLUZ", "PAZ", ""}, "ANA  LUZ,PAZ/"},
+  };
+  for (int i = 1; const auto& [parts, name] : cases) {
+    store<CardFile>({card(i)});
+    store<ClientFile>({client(i, "A" + std::to_string(i), parts)});
+    ++i;
+  }
+  EXPECT_EQ(run(), "");
+
+  const Strings lines = lines_of(FIRST_EXPORT);
+  ASSERT_EQ(lines.size(), cases.size() + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    // The address is blank where the installation has set none.
+    EXPECT_EQ(lines[i + 1].substr(21, 151),
+              padded(cases[i].second, 55) + padded("1980010" + std::to_string(i + 1), 96));
+  }
+}
+
+TEST_F(CardExport, NumbersTheDaysExportsAndNeverReplacesOne) {
+  CardRecord of_other_company = card(9, "0008");
+  of_other_company.company_code = "0002";
+  store<CardFile>({card(1), card(2, "0008"), of_other_company});
+  EXPECT_EQ(run("007"), "");
+  EXPECT_EQ(run("008"), "");  // 0001 is taken
+  EXPECT_EQ(run("008"), "");  // no cards: 0003, without a file
+  store<CardFile>({card(3), card(4)});
+  EXPECT_EQ(run("007"), "");  // 0002 is taken
+
+  Strings headers;
+  for (const std::string& name : files_in(EXPORT_FOLDER)) {
+    headers.push_back(name + ' ' + lines_of(EXPORT_FOLDER + name).at(0).substr(21));
+  }
+  EXPECT_THAT(headers, ElementsAre("20240315_0001_Altas.Txt 0001000001",
+                                   "20240315_0002_Altas.Txt 0002000001",
+                                   "20240315_0003_Altas.Txt 0003000002"));
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030003000000000000",
+                                      "0001000820240315000000010003000000000000"));
+  EXPECT_EQ(card_statuses(), "66663");
+  EXPECT_THAT(notice_headings(), Contains("VORPA27 01 VORPT59").Times(2));
+}
+
+TEST_F(CardExport, TheSequenceWrapsAndTheRestOfTheControlRecordStays) {
+  store<CardExportControlFile>(
+      {from_text<CardExportControlRecord>("0001000720240315000000419999000000000077")});
+  store<CardFile>({card(1)});
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0000_Altas.Txt"));
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000420000000000000077"));
+}
+
+TEST_F(CardExport, ACallThatArrivesWithAnErrorChangesNothing) {
+  store<CardFile>({card(1)});
+  common_area.error_flag = "1";
+  common_area.message_text = "ANTERIOR";
+  Text<3> group = "007";
+  Digits<12> reference;
+  CallLog log{"VORPA26", "VORPA27", "EXTFH", "Jupsa04"};
+  VORPT59A(&common_area, &group, &reference);
+  EXPECT_THAT(log.take(), ElementsAre("Jupsa04 2"));
+  EXPECT_EQ(common_area.message_text, "ANTERIOR");
+}
+
+TEST_F(CardExport, AModuleWithoutItsFileFailsTheRun) {
+  for (const char* module : {"VORPA27", "VORPA26"}) {
+    SCOPED_TRACE(module);
+    start_over();
+    Interceptor not_open{module,
+                         [](Call& call) { call.at<StatusCode>(call.arguments.size() - 3) = 3; }};
+    EXPECT_NE(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+  }
+}
+
+TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement) {
+  store<ClientFile>({client(1, "A1", {"ANA", "", ""}), client(2, "B2", {"EVA", "", ""})});
+  std::set<std::string> outcomes;
+  for (int failing_call = 1;; ++failing_call) {
+    SCOPED_TRACE(failing_call);
+    start_over();
+    std::string failed_file;
+    std::string message;
+    int calls = 0;
+    {
+      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        if (++calls != failing_call) return BTR_STATUS_SUCCESS;
+        failed_file = call.file;
+        return BTR_STATUS_IO_ERROR;
+      }};
+      message = run();
+    }
+    if (calls < failing_call) break;
+    EXPECT_THAT(take_reports(), testing::SizeIs(1));
+    EXPECT_EQ(message.empty(), failed_file == INTEGRATION_FILE) << failed_file;
+
+    const std::int64_t exported = expect_cards_and_files_to_agree();
+    const bool control_failed = failed_file.ends_with("VORPA27.DAT");
+    EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
+    outcomes.insert(std::to_string(exported) + ' ' + message);
+  }
+  EXPECT_THAT(outcomes, testing::IsSupersetOf({
+                            "0 Error al leer control de exportaciones",
+                            "1 Error al leer cliente de una tarjeta",
+                            "2 Error al marcar una tarjeta como exportada",
+                            "3 Error al leer una tarjeta",
+                            "3 Error al grabar control de exportaciones",
+                            "3 ",
+                        }));
+}
+
+TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
+  Strings outcomes;
+  for (int failing_call = 1;; ++failing_call) {
+    SCOPED_TRACE(failing_call);
+    start_over();
+    std::string message;
+    int calls = 0;
+    {
+      FileHandlerFaults faults{
+          [&](unsigned, std::string_view) { return ++calls == failing_call ? "30" : ""; }};
+      message = run();
+    }
+    if (calls < failing_call) break;
+    const std::int64_t exported = expect_cards_and_files_to_agree();
+    EXPECT_EQ(counted_cards(), exported);
+    outcomes.push_back(std::to_string(exported) + ' ' + message);
+  }
+  outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+  const char* const not_read = "0 Error al leer archivo temporal";
+  const char* const not_written = "0 Error al grabar registro de una tarjeta";
+  EXPECT_EQ(
+      outcomes,
+      (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
+               "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
+               "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal", not_read,
+               "0 No se ha podido crear archivo con tarjetas",
+               "0 Error al grabar registro de control", not_read, not_written, not_read,
+               not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+               "3 "}));  // the last close is of a file that has been read
+}
+
+TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
+  store<CardFile>({card(1), card(2)});
+  std::filesystem::remove(path_of(EXPORT_FOLDER));
+  EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
+  std::string announced;
+  for (const auto& notice : notices(common_area)) {
+    announced += notice.notice_record_image.part(93, 1);
+  }
+  EXPECT_EQ(announced, "6633");
+  EXPECT_THAT(controls(), IsEmpty());
+
+  make_folder(EXPORT_FOLDER);
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
+}
+
+TEST_F(CardExport, WhatCannotBeUndoneIsKeptAndNamed) {
+  store<CardFile>({card(1), card(2)});
+  {
+    FileHandlerFaults full_disk{[](unsigned operation, std::string_view name) {
+      return operation == RT_FILE_CLOSE && name == FIRST_EXPORT ? "34" : "";
+    }};
+    Interceptor export_not_removed{"REMOVE", [](Call& call) {
+                                     if (!call.text(0).starts_with(FIRST_EXPORT))
+                                       return call.forward();
+                                     call.at<CallResult>(1) = "02";
+                                   }};
+    int updates = 0;
+    RecordManagerFaults first_set_back{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && ++updates == 3 ? BTR_STATUS_IO_ERROR
+                                                            : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(), "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_EXPORT +
+                         ". Quedan tarjetas marcadas sin exportar: " + TEMPORARY_FILE);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "63");
+  EXPECT_THAT(controls(), IsEmpty());
+
+  // A run that starts in the same hundredth of a second leaves the kept file alone.
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(lines_of(TEMPORARY_FILE).at(0).substr(172, 16), "9000000000000001");
+}
+
+}  // namespace
+}  // namespace treasury::test

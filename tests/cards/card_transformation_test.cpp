@@ -1,0 +1,125 @@
+// VORPT19A: the framed output, and the failures of its three files.
+#include "tests/support/treasury_test.h"
+
+namespace treasury::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string WORK_FOLDER = R"(D:\keld\tarvendo)";
+const std::string INPUT = R"(D:\cards\in.txt)";
+const std::string OUTPUT = R"(D:\cards\out.txt)";
+
+/// A record of the output, and the file handler's line end.
+std::string record(std::string text) {
+  text.resize(419, ' ');
+  return text + "\n\r" + "\r\n";
+}
+
+const std::string OPENING = record(std::string(84, 'H')) + record(std::string(51, 'D'));
+const std::string TRAILER = record(std::string(52, 'T'));
+
+class CardTransformation : public TreasuryTest {
+ protected:
+  CardTransformation() {
+    make_folder(WORK_FOLDER);
+    write_file(INPUT, "ONE\r\nTWO\r\n");
+    write_file(OUTPUT, "earlier");
+  }
+
+  /// The message of a failed run; else nothing. No ending leaves the work file behind.
+  std::string run(Text<42> input = INPUT) {
+    auto header = Text<100>::filled('H');
+    auto detail = Text<100>::filled('D');
+    auto trailer = Text<100>::filled('T');
+    Text<45> output = OUTPUT;
+    common_area.error_flag = "0";
+    common_area.message_text = "";
+    VORPT19A(&common_area, &header, &detail, &trailer, &input, &output);
+    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
+    EXPECT_THAT(files_in(WORK_FOLDER), IsEmpty());
+    return std::string{common_area.message_text.trimmed()};
+  }
+};
+
+TEST_F(CardTransformation, FramesTheInputsLines) {
+  write_file(INPUT, "ZULU\r\n\n" + std::string(267, 'x') + std::string(300, 'y') + "\nALFA");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(read_file(OUTPUT), OPENING + record("ZULU") + record("") +
+                                     record(std::string(267, 'x')) + record("ALFA") + TRAILER);
+  }
+  EXPECT_EQ(audit_log().back().program_name, "Vorpt19a");
+}
+
+TEST_F(CardTransformation, AnEmptyOrMissingInputGivesTheFrameAlone) {
+  write_file(INPUT, "");
+  for (const std::string& input : Strings{INPUT, R"(D:\cards\none.txt)", ""}) {
+    write_file(OUTPUT, "earlier");
+    EXPECT_EQ(run(input), "") << input;
+    EXPECT_EQ(read_file(OUTPUT), OPENING + TRAILER) << input;
+  }
+}
+
+TEST_F(CardTransformation, AWorkFileThatCannotBeCreatedIsNamedInTheMessageOnly) {
+  RecordManagerFaults faults{[](const RecordManagerCall& call) {
+    if (call.operation != BTR_CREATE) return BTR_STATUS_SUCCESS;
+    using namespace std::string_view_literals;
+    EXPECT_EQ(call.file, R"(D:\keld\tarvendo\0000004209073025.dat)");
+    EXPECT_EQ(call.call.text(3), "\xAD\x01\0\x04\x01\0    \0\0    \x01\0\x0A\0\x02\0          "sv);
+    return BTR_STATUS_CREATE_FAILED;
+  }};
+  CallLog log{"_BTRV", "REMOVE", "EXTFH", "Jupsa04"};
+  EXPECT_EQ(run(), "ERROR EN OPERACION CREATE - TRABAJO " + std::string(16, ' ') +
+                       " CODIGO DE RETORNO = 000025");
+  EXPECT_THAT(log.take(), ElementsAre("_BTRV 14", "_BTRV 1", "REMOVE", "Jupsa04 2"));
+}
+
+TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRun) {
+  // After the Create: the Open, five inserts, and six reads.
+  const std::vector<int> operations{0, 2, 2, 2, 2, 2, 9, 6, 6, 6, 6, 6};
+  for (std::size_t i = 0; i < operations.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::size_t calls = 0;
+    RecordManagerFaults faults{[&](const RecordManagerCall&) {
+      return calls++ == i + 1 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+    }};
+    int open_inputs = 0;
+    FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
+      if (operation == RT_FILE_OPEN_INPUT) ++open_inputs;
+      if (operation == RT_FILE_CLOSE && name == INPUT) --open_inputs;
+      return "";
+    }};
+    EXPECT_THAT(run(), testing::EndsWith("CODIGO DE RETORNO = 000002"));
+    EXPECT_THAT(take_reports(), ElementsAre("TRABAJO " + std::to_string(operations[i]) + " 2"));
+    EXPECT_EQ(open_inputs, 0);
+    EXPECT_EQ(read_file(OUTPUT) == "earlier", operations[i] <= BTR_INSERT);
+  }
+}
+
+TEST_F(CardTransformation, AFailureOfTheInputOrTheOutputFailsTheRun) {
+  struct Case {
+    std::string file;
+    unsigned operation;
+    std::string message;
+    bool output_is_untouched;
+  };
+  for (const Case& c : std::vector<Case>{
+           {INPUT, RT_FILE_OPEN_INPUT, "No se ha podido leer archivo de tarjetas", true},
+           {INPUT, RT_FILE_READ_NEXT, "No se ha podido leer archivo de tarjetas", true},
+           {OUTPUT, RT_FILE_OPEN_OUTPUT, "No se ha podido crear archivo de salida", true},
+           {OUTPUT, RT_FILE_WRITE, "Error al grabar archivo de salida", false},
+           {OUTPUT, RT_FILE_CLOSE, "Error al grabar archivo de salida", false},
+       }) {
+    SCOPED_TRACE(c.operation);
+    FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+      return operation == c.operation && name == c.file ? "30" : "";
+    }};
+    EXPECT_EQ(run(), c.message);
+    EXPECT_EQ(read_file(OUTPUT) == "earlier", c.output_is_untouched);
+  }
+}
+
+}  // namespace
+}  // namespace treasury::test
