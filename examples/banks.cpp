@@ -21,12 +21,10 @@ void open_bank_account(Host& host) {
   VORPA01(&host.common_area(), &operation, &bank, &name_key, &alternate_key, &status, &key_number,
           &open_mode);
   host.expect(status == "0000000", "the bank's insert");
-  host.done("VORPA01", "stored a bank in a new file, which VORPR01 created");
+  host.done("VORPR01", "created the banks file for VORPA01: PARAMETR/VORPA01.DAT");
+  host.done("VORPA01", "stored a bank in it");
 
-  BankAccountRecord account;
-  account.company_code = host.common_area().company_code;
-  account.bank_code = BANK_CODE;
-  account.account_number = ACCOUNT_NUMBER;
+  auto account = of_the_account<BankAccountRecord>(host);
   account.currency_code = NATIONAL_CURRENCY;
   account.office_code = "0000";
   host.store<BankAccountFile>(account);

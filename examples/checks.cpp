@@ -20,10 +20,7 @@ constexpr std::string_view MEMBER_NAME = "ROSA MU\xD1OZ QUISPE";
 /// A bank account names the model of its checks.
 void choose_model(Host& host, std::string_view model_name) {
   FileModule<BankAccountFile> accounts{host.common_area(), OPEN_MODE_NORMAL};
-  BankAccountRecord account;
-  account.company_code = host.common_area().company_code;
-  account.bank_code = BANK_CODE;
-  account.account_number = ACCOUNT_NUMBER;
+  auto account = of_the_account<BankAccountRecord>(host);
   accounts.get_equal(account);
   account.layout_model_name = model_name;
   host.expect(accounts.update(account) == BTR_STATUS_SUCCESS, "the choice of a model");

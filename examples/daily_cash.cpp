@@ -108,7 +108,7 @@ void print_daily_cash_report(Host& host) {
 
   const std::filesystem::path export_file = host.path_of("2024030520240305CON.000");
   host.expect(std::filesystem::exists(export_file), "the movement export");
-  host.done("VORPT23A", "exported its movements to " + export_file.string());
+  host.done("VORPT23A", "exported its movements to " + export_file.filename().string());
 }
 
 }  // namespace treasury::example

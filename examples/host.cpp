@@ -12,8 +12,10 @@ namespace treasury::example {
 Host::Host(std::filesystem::path folder) : folder_(std::move(folder)) {
   rt_map_drive('D', folder_.c_str());
   rt_set_clock("2024030517300000");
-  // Reports leave their text copies only where this folder exists.
-  std::filesystem::create_directories(path_of("KELD/TEXTOS"));
+  // These folders are the host's to make.
+  for (const char* name : {"TEXTOS", "EXPORTAR", "TARVENDO/TEMP", "TARVENDO/SETTINGS"}) {
+    std::filesystem::create_directories(path_of("KELD") / name);
+  }
   // A host may put a program of its own in the place of any of the suite's.
   rt_register("GUMBR31", report_error, nullptr, this);
 

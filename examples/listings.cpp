@@ -9,15 +9,6 @@ namespace treasury::example {
 namespace {
 
 /// A record of the cooperative's current account.
-template <class Record>
-Record of_the_account(Host& host) {
-  Record record;
-  record.company_code = host.common_area().company_code;
-  record.bank_code = BANK_CODE;
-  record.account_number = ACCOUNT_NUMBER;
-  return record;
-}
-
 void store_check(Host& host, std::string_view number, const Date& date, std::string_view payee,
                  Cents amount) {
   auto check = of_the_account<BankMovementRecord>(host);
@@ -74,6 +65,9 @@ void list_checks_and_vouchers(Host& host) {
   area.option_title = "CHEQUES ENTREGADOS";
   VORPT16A(&area, &from, &to);
   host.report_done("VORPT16A", "listed the delivered checks");
+
+  VORPA04R(&area);
+  host.done("VORPA04R", "rebuilt the voided-checks file");
 
   area.option_title = "CHEQUES ANULADOS";
   VORPT31A(&area, &from, &to);

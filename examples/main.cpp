@@ -16,13 +16,14 @@ int main(int argc, char* argv[]) {
   fs::current_path(argv[1]);
   Host host{fs::current_path()};
 
+  std::cout << "One treasury day, with its files under " << argv[1] << "\n\n";
   open_bank_account(host);
-  list_checks_and_vouchers(host);
   print_checks(host);
+  list_checks_and_vouchers(host);
+  query_movements(host);
+  export_cards(host);
   print_daily_cash_report(host);
   post_the_day(host);
-  export_cards(host);
-  query_movements(host);
 
   return host.all_went_well() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

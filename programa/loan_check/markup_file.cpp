@@ -1,14 +1,11 @@
 // The markup file's name, its header and its line records.
 #include "programa/loan_check/markup_file.h"
 
+#include "COPYS/frame/free_file_name.h"
 #include "platform/clock.h"
-#include "platform/suite.h"
 
 namespace treasury {
 namespace {
-
-/// In a folder that cannot be searched, every name seems taken.
-constexpr int MOST_NAMES_TRIED = 100'000;
 
 /// Stands for a blank that survives in the font record.
 constexpr char KEPT_BLANK = '|';
@@ -34,12 +31,11 @@ std::string font_record(const PrintRequest& request) {
 
 MarkupFileName free_markup_file_name(const CommonArea& common_area) {
   const Digits<8> user = common_area.user_number.value();  // digits, whatever the field holds
-  Timestamp moment = now();
-  for (int tried = 0; tried < MOST_NAMES_TRIED; ++tried, ++moment.time) {
-    auto name = MarkupFileName::joined({user, moment.date, moment.time, "vORPT10a1.txt"});
-    if (!file_exists(bytes_of(name))) return name;
-  }
-  return {};
+  const Timestamp moment = now();
+  const auto name_at = [&](const Time& time) {
+    return MarkupFileName::joined({user, moment.date, time, "vORPT10a1.txt"});
+  };
+  return free_file_name(moment.time, name_at).value_or(MarkupFileName{});
 }
 
 CheckMarkupFile::CheckMarkupFile(const MarkupFileName& name, PrintRequest& request)
