@@ -191,7 +191,9 @@ TEST_F(Stations, ALostTransactionFailsUntilItsAbort) {
               two.open();
               transaction(BTR_BEGIN_TRANSACTION);
               two.insert("AAA");
-              return fill(one) != BTR_STATUS_SUCCESS && two.insert("BBB") != BTR_STATUS_SUCCESS &&
+              fill(one);
+              return transaction(BTR_END_TRANSACTION) != BTR_STATUS_SUCCESS &&
+                     two.insert("BBB") != BTR_STATUS_SUCCESS &&
                      transaction(BTR_END_TRANSACTION) != BTR_STATUS_SUCCESS &&
                      transaction(BTR_ABORT_TRANSACTION) == BTR_STATUS_SUCCESS &&
                      two.insert("CCC") == BTR_STATUS_SUCCESS;
