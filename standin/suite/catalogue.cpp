@@ -62,15 +62,12 @@ void adjust_path(const CommonArea& common_area, const Label& /*module_name*/,
   if (common_area.is_practice() && !practice_path.is_blank()) production_path = practice_path;
 }
 
-void adjust_accounting_entry(const CommonArea& /*common_area*/, const CatalogueRecord& /*entry*/) {}
-
 void name_journal_module(const Text<1>& /*kind*/, Label& name) {
   name = JournalWorkFile::MODULE;
 }
 
 const NativeProgram<define_entry> GUMBR01{"GUMBR01"};
 const NativeProgram<adjust_path> GUMBR995{"Gumbr995"};
-const NativeProgram<adjust_accounting_entry> GUMBR991{"Gumbr991"};
 const NativeProgram<name_journal_module> GUMBR999{"GUMBR999"};
 
 }  // namespace
