@@ -6,6 +6,7 @@
 #include "records/bank_account_record.h"
 #include "records/check_data_record.h"
 #include "records/credit_note_data.h"
+#include "records/loan_accounting_entry_record.h"
 #include "standin/suite/sibling_module.h"
 #include "standin/suite/suite.h"
 #include "tests/hostile_input/entries.h"
@@ -23,7 +24,8 @@ constexpr std::string_view CARD_INPUT = R"(D:\CARDS.TXT)";
 constexpr std::array MODEL_WORDS{
     "{IMPORTE   }", "{NOMBRECLIENTE}", "{NUMEROPRESTAMO}", "{TOTALES}", "{OFICINA}", "{MONTO}",
     "{NOMBRE}", "{NOMBRE50}", "{MES     }", "{AN}", "{D}", "{GLOSACONTABLE}", "{POLIZACONTABLE}",
-    "{POLIZACONTABLE}CUENTA=001 NOMBRE=129 CARGOS=090 ABONOS=999 CT", "{FECHA}", "{GRUPO}",
+    "{POLIZACONTABLE}CUENTA=001 NOMBRE=032 CARGOS=090 ABONOS=105 CT",
+    "{POLIZACONTABLE}CUENTA=001 NOMBRE=129 CARGOS=090 ABONOS=999", "{FECHA}", "{GRUPO}",
     "{CLIENT}", "{DOMICILIO}", "{CHEQUE}", "{CONCEPTO}", "{CA}", "{SUBNUMERO}", "{TOTNUMERO}",
     "{SUBLETRAS}", "{TOTLETRAS}", "{IMPUESTO}", "{", "\r\n"};
 // clang-format on
@@ -145,6 +147,22 @@ class HostileInput : public TreasuryTest, public testing::WithParamInterface<int
     FileModule<BankAccountFile> accounts{common_area, OPEN_MODE_NORMAL};
     accounts.close();
     accounts.insert(account);
+    give_loan_entries_to(check);
+  }
+
+  void give_loan_entries_to(const CheckDataRecord& check) {
+    FileModule<LoanAccountingEntryFile> entries{common_area, OPEN_MODE_NORMAL};
+    entries.close();
+    while (chance(80)) {
+      auto entry = from_text<LoanAccountingEntryRecord>(bytes(sizeof(LoanAccountingEntryRecord)));
+      entry.company_code = check.company_code;
+      entry.bank_code = check.bank_code;
+      entry.account_number = check.account_number;
+      entry.document_number = check.document_number;
+      entry.entry_code = pick(std::array{LOAN_HEADER_ENTRY, LOAN_VOUCHER_ENTRY});
+      if (chance(75)) entry.entry_amount = random_() % 1'000'000'000;
+      entries.insert(entry);
+    }
   }
 
   void call(const Entry& entry) {
