@@ -13,6 +13,10 @@ bool arrives_from_behind(Operation operation) {
          operation == BTR_GET_LESS_OR_EQUAL || operation == BTR_GET_LAST || operation == BTR_INSERT;
 }
 
+bool is_step(Operation operation) {
+  return operation == BTR_GET_NEXT || operation == BTR_GET_PREVIOUS;
+}
+
 Status read_until_unlocked(KeyedFile& file, CommonArea& common_area, Operation operation,
                            ScratchRecord& record, std::span<char> key, int key_number) {
   return until_unlocked(
@@ -29,21 +33,28 @@ void CurrentRecord::follow(const FileRequest& request) {
   const Operation operation = unbiased(request.operation());
   const std::string_view key_value = key_of(request.record_area);
   if (is_read(operation) || operation == BTR_INSERT) {
-    const bool is_step = operation == BTR_GET_NEXT || operation == BTR_GET_PREVIOUS;
-    came_from_twin_ = is_step && key_value == key_value_;
+    twin_suspected_ = is_step(operation) && key_value == key_value_;
     step_to_unseen_side_ = arrives_from_behind(operation) ? BTR_GET_PREVIOUS : BTR_GET_NEXT;
     read_key_number_ = request.key_number();
+    if (read_key_number_ != 0) read_key_value_ = text_of(request.key_buffer);
     lost_ = false;
     key_value_ = key_value;
-  } else if (operation == BTR_UPDATE) {
+  } else if (operation == BTR_UPDATE && key_value != key_value_) {
+    twin_suspected_ = true;  // it has moved, and nothing is known of its new neighbours
     key_value_ = key_value;
   }
 }
 
 void CurrentRecord::forget() {
   key_value_.clear();
-  came_from_twin_ = false;
+  twin_suspected_ = false;
   lost_ = false;
+}
+
+bool CurrentRecord::is_lost_for(Operation operation) const {
+  if (!lost_) return false;
+  const Operation plain = unbiased(operation);
+  return plain == BTR_UPDATE || plain == BTR_DELETE || (is_step(plain) && key_0_.has_duplicates);
 }
 
 bool CurrentRecord::conflict_reread(KeyedFile& file, const FileRequest& request) {
@@ -57,11 +68,25 @@ bool CurrentRecord::conflict_reread(KeyedFile& file, const FileRequest& request)
 /// Looks first beside the place where the record was read, which shows a twin even when the record
 /// itself has been deleted. In the order of another key twins need not be neighbours.
 bool CurrentRecord::has_twin(KeyedFile& file, const FileRequest& request) const {
-  if (came_from_twin_ || may_be_twin(file, request, step_to_unseen_side_, read_key_number_)) {
+  if (twin_suspected_ || may_be_twin(file, request, step_to_unseen_side_, read_key_number_)) {
     return true;
   }
-  return read_key_number_ != 0 && read_by_key_0(file, request) &&
-         may_be_twin(file, request, BTR_GET_NEXT, 0);
+  if (read_key_number_ == 0) return false;
+  return !is_still_under_read_key(file, request) ||
+         (read_by_key_0(file, request) && may_be_twin(file, request, BTR_GET_NEXT, 0));
+}
+
+/// If it is not, a record that key 0 finds may be a twin that has outlived it.
+bool CurrentRecord::is_still_under_read_key(KeyedFile& file, const FileRequest& request) const {
+  const ScratchKey key_as_read = read_key_value_;
+  ScratchKey key = key_as_read;
+  ScratchRecord record;
+  for (Operation read = BTR_GET_EQUAL;; read = BTR_GET_NEXT) {
+    const Status status = read_until_unlocked(file, request.common_area, read, record,
+                                              bytes_of(key), read_key_number_);
+    if (status != BTR_STATUS_SUCCESS || key != key_as_read) return false;
+    if (key_of(bytes_of(record)) == key_value_) return true;
+  }
 }
 
 bool CurrentRecord::may_be_twin(KeyedFile& file, const FileRequest& request, Operation step,

@@ -28,12 +28,14 @@ class CurrentRecord {
   /// gone or cannot be told from another.
   bool conflict_reread(KeyedFile& file, const FileRequest& request);
 
-  /// A re-read has failed and may have left the file positioned on another record.
-  bool is_lost() const { return lost_; }
+  /// Whether the operation needs a position that a failed re-read has spoilt: it would change
+  /// another record, or step past one. Any other read sets the position right again.
+  bool is_lost_for(Operation operation) const;
 
  private:
   std::string_view key_of(std::span<const char> record) const;
   bool has_twin(KeyedFile& file, const FileRequest& request) const;
+  bool is_still_under_read_key(KeyedFile& file, const FileRequest& request) const;
   bool read_by_key_0(KeyedFile& file, const FileRequest& request) const;
   bool may_be_twin(KeyedFile& file, const FileRequest& request, Operation step,
                    int key_number) const;
@@ -41,8 +43,9 @@ class CurrentRecord {
   RecordKey key_0_;
   std::string key_value_;  ///< Empty while there is no current record.
   int read_key_number_ = 0;
+  std::string read_key_value_;  ///< Where the record was read by another key than 0.
   Operation step_to_unseen_side_ = BTR_GET_NEXT;
-  bool came_from_twin_ = false;
+  bool twin_suspected_ = false;
   bool lost_ = false;
 };
 

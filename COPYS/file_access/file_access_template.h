@@ -42,6 +42,7 @@ struct FileAccessTemplate {
       static constexpr KeyNumber NUMBER = Key::KEY_NUMBER;
       if (Key::KEY_NUMBER > 0 && request.items.key_number == NUMBER) {
         request.key_buffer = bytes_of(key_buffer);
+        request.has_own_key_buffer = true;
       }
     }
 

@@ -13,11 +13,11 @@ struct FileRequest {
   RequestItems items;
   std::span<char> record_area;
   std::span<char> key_buffer;  ///< The record area, unless the key has a buffer of its own.
+  bool has_own_key_buffer = false;
 
   Operation operation() const { return operation_of(items.operation_code); }
   int key_number() const { return static_cast<int>(items.key_number.value()); }
   bool is_close() const { return items.operation_code == OperationCode{BTR_CLOSE}; }
-  bool in_key_0_block() const { return key_buffer.data() == record_area.data(); }
 
   /// Compares characters: the other form of the sign opens in the same mode, but is not `mode`.
   bool has_mode(OpenMode mode) const { return items.open_mode == OpenModeCode{mode}; }

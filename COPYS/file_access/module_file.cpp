@@ -15,7 +15,7 @@ constexpr std::array REOPENING_OPERATIONS{BTR_GET_EQUAL, BTR_GET_NEXT, BTR_GET_G
                                           BTR_UPDATE,    BTR_INSERT,   BTR_DELETE};
 
 bool covers(KeyBlocks blocks, const FileRequest& request) {
-  return blocks == KeyBlocks::ALL || request.in_key_0_block();
+  return blocks == KeyBlocks::ALL || !request.has_own_key_buffer;
 }
 
 }  // namespace
@@ -57,15 +57,11 @@ Status ModuleFile::key_access_block(const FileRequest& request) {
 }
 
 Status ModuleFile::send_until_settled(const FileRequest& request) {
-  Creation creation = declaration_.creation;
   Digits<4> lock_retry_count;
   int conflicts = 0;
   while (true) {
-    if (const Status open = data_file_open(request, creation); open != BTR_STATUS_SUCCESS) {
-      return open;
-    }
-    // Opening again must not empty a file that was only lost for a moment.
-    if (creation == Creation::ANEW_WHEN_ACCELERATED) creation = Creation::IN_NORMAL_MODE;
+    const Status open = data_file_open(request, declaration_.creation);
+    if (open != BTR_STATUS_SUCCESS) return open;
 
     const Status status = send(request);
     if (status == BTR_STATUS_REOPEN_RETRY) {
@@ -84,9 +80,7 @@ Status ModuleFile::send_until_settled(const FileRequest& request) {
 
 Status ModuleFile::send(const FileRequest& request) {
   const Operation operation = request.operation();
-  const bool changes_current =
-      unbiased(operation) == BTR_UPDATE || unbiased(operation) == BTR_DELETE;
-  if (changes_current && current_record_.is_lost()) return BTR_STATUS_CONFLICT;
+  if (current_record_.is_lost_for(operation)) return BTR_STATUS_CONFLICT;
 
   if (operation == BTR_INSERT || operation == BTR_UPDATE) text_field_cleaning(request);
   return file_.request(request.common_area, operation, request.record_area, request.key_buffer,
@@ -104,7 +98,8 @@ bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_
 
 bool ModuleFile::overrides_conflict(const FileRequest& request) {
   return request.operation() == BTR_UPDATE &&
-         covers(declaration_.overrides_conflicts_in, request) && !current_record_.is_lost() &&
+         covers(declaration_.overrides_conflicts_in, request) &&
+         !current_record_.is_lost_for(BTR_UPDATE) &&
          current_record_.conflict_reread(file_, request);
 }
 

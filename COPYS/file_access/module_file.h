@@ -59,6 +59,7 @@ class ModuleFile {
   Label label_;
   FilePath data_file_name_ = FilePath::filled('\0');
   KeyedFile file_;
+  bool in_use_ = false;  ///< Opened, and not since closed by a request.
   CurrentRecord current_record_;
 };
 

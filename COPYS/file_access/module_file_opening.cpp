@@ -34,8 +34,10 @@ Status ModuleFile::data_file_open(const FileRequest& request, Creation creation)
       file_.open(common_area, bytes_of(data_file_name_),
                  static_cast<OpenMode>(request.items.open_mode.value()),
                  bytes_of(common_area.*declaration_.owner_name), location.record_length);
-  if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_FILE_NOT_FOUND)
+  if (status == BTR_STATUS_SUCCESS) in_use_ = true;
+  if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_FILE_NOT_FOUND) {
     return BTR_STATUS_SUCCESS;
+  }
   report(common_area, BTR_OPEN, status);
   return status;
 }
@@ -52,7 +54,7 @@ FileLocation ModuleFile::locate(const FileRequest& request) const {
 
 bool ModuleFile::needs_creation(const FileRequest& request, Creation creation) {
   if (creation == Creation::ANEW_WHEN_ACCELERATED && request.has_mode(OPEN_MODE_ACCELERATED)) {
-    return true;
+    return !in_use_;  // opening again must not empty a file that was only lost for a while
   }
   const bool normal_mode = request.has_mode(OPEN_MODE_NORMAL) || request.items.open_mode == "00p";
   return (normal_mode || creation == Creation::IN_EVERY_MODE) &&
@@ -68,6 +70,7 @@ Status ModuleFile::data_file_close(CommonArea& common_area) {
 }
 
 void ModuleFile::close_request(const FileRequest& request) {
+  in_use_ = false;
   const Status status = data_file_close(request.common_area);
   const OnClose on_close = declaration_.on_close;
   if (on_close == OnClose::RETURN_STATUS) request.items.status_code = status;

@@ -91,19 +91,30 @@ TEST_F(Conflict, ATwinIsNeverOverwritten) {
       {{BTR_GET_FIRST}, 0, 0, "", {"001Z", "002M"}},
       {{BTR_GET_LAST, BTR_GET_PREVIOUS}, 0, 1, "", {"001A", "002M"}},
       {{BTR_GET_LAST}, 1, 1, "001Z theirs", {"001A", "001Z theirs", "002M"}},
+      {{BTR_GET_LAST}, 1, 1, "", {"001A", "002M"}},
   };
   for (const auto& c : cases) {
     load(banks, {"001A", "001Z", "002M"});
     for (const Operation read : c.reads) banks.call(read, c.key);
     meanwhile(banks, c.index, c.their_change);
-    // Nor by a caller who simply tries again.
-    for (const Operation change : {BTR_UPDATE, BTR_UPDATE, BTR_DELETE}) {
-      EXPECT_EQ(banks.with("001 ours").call(change), "0000080");
+    // Nor by a caller who simply tries again; and one who reads on must not miss a record unawares.
+    for (const Operation operation : {BTR_UPDATE, BTR_UPDATE, BTR_DELETE, BTR_GET_NEXT}) {
+      EXPECT_EQ(banks.with("001 ours").call(operation), "0000080");
     }
-    EXPECT_EQ(take_reports().size(), 3U);
+    EXPECT_EQ(take_reports().size(), 4U);
     EXPECT_EQ(contents(banks), c.left);
     while (banks.call(BTR_GET_FIRST) == "0000000") ASSERT_EQ(banks.call(BTR_DELETE), "0000000");
   }
+}
+
+TEST_F(Conflict, NorIsTheTwinThatARecordHasMovedBeside) {
+  load(banks, {"001A", "002M", "003Z"});
+  banks.call(BTR_GET_LAST);
+  ASSERT_EQ(banks.with("001Z").call(BTR_UPDATE), "0000000");
+  meanwhile(banks, 1, "001Z theirs");
+  EXPECT_EQ(banks.with("001Z ours").call(BTR_UPDATE), "0000080");
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA01 3 80"));
+  EXPECT_THAT(contents(banks), ElementsAre("001A", "001Z theirs", "002M"));
 }
 
 TEST_F(Conflict, TwoModulesOverrideConflictsThroughTheirOtherKeysToo) {

@@ -228,6 +228,13 @@ TEST_F(Template, AcceleratedModeEmptiesTheCodeFileButAReopenDoesNot) {
   answer(BTR_GET_LAST, {3006});
   EXPECT_EQ(codes.with("").call(BTR_GET_LAST, 0, "00q"), "0000000");
   EXPECT_EQ(codes.trimmed_record(), "NEW");
+
+  // Nor does one that succeeds only at the caller's second try.
+  answer(BTR_GET_LAST, {3006});
+  answer(BTR_OPEN, {2});
+  EXPECT_EQ(codes.call(BTR_GET_LAST, 0, "00q"), "0000002");
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA10 0 2"));
+  EXPECT_EQ(codes.call(BTR_GET_LAST, 0, "00q"), "0000000");
 }
 
 }  // namespace
