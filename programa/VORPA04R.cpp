@@ -53,8 +53,9 @@ class Rebuild {
   }
 
   void replace_with(FilePath& rebuild_file_name) {
-    if (!succeeded(BTR_DELETE, remove_file(bytes_of(location_.path)))) {
-      if (file_exists(bytes_of(location_.path))) remove_file(bytes_of(rebuild_file_name));
+    const bool removed = succeeded(BTR_DELETE, remove_file(bytes_of(location_.path)));
+    if (!removed && file_exists(bytes_of(location_.path))) {
+      remove_file(bytes_of(rebuild_file_name));
       return;
     }
     if (succeeded(BTR_CREATE, rename_file(bytes_of(rebuild_file_name), bytes_of(location_.path)))) {

@@ -127,11 +127,16 @@ TEST_F(Rebuild, AFailedSwapLeavesTheRecordsAtTheirPath) {
     rebuild();
   }
   EXPECT_EQ(checks_on_file(), 3U);
-  Interceptor remove{"REMOVE",
-                     [](Call& call) { call.text(0)[1] == ':' ? refuse(call) : call.forward(); }};
-  rebuild();
-  EXPECT_EQ(checks_on_file(), 3U);
-  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85"));
+  for (const bool removes_all_the_same : {false, true}) {
+    Interceptor remove{"REMOVE", [&](Call& call) {
+                         const bool is_data_file = call.text(0)[1] == ':';
+                         if (!is_data_file || removes_all_the_same) call.forward();
+                         if (is_data_file) refuse(call);
+                       }};
+    rebuild();
+    EXPECT_EQ(checks_on_file(), 3U);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85", "VORPA04 4 85"));
 }
 
 TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
