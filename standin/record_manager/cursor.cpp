@@ -108,10 +108,11 @@ void Cursor::require_current_record() const {
 
 Table& Cursor::table_to_change(Transaction* transaction) {
   file_->require_in_place();
-  if (writes_ == Writes::GATHERED) {
-    file_->gather_writes();
-  } else if (transaction != nullptr && mode_ != OPEN_MODE_ACCELERATED) {
+  // An accelerated open stays out of a transaction, unless another open has drawn the file into it.
+  if (transaction != nullptr && (mode_ != OPEN_MODE_ACCELERATED || file_->in_transaction())) {
     transaction->join(file_);
+  } else if (writes_ == Writes::GATHERED) {
+    file_->gather_writes();
   } else {
     file_->commit_gathered_writes();
   }

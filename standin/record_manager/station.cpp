@@ -3,6 +3,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -45,9 +47,18 @@ Station& Station::instance() {
 
 void Station::at_exit() {
   this_station->transaction_.reset();
+  bool all_kept = true;
   for (const auto& [id, held] : this_station->files_) {
-    if (const auto file = held.lock()) status_of([&] { file->commit_gathered_writes(); });
+    const auto file = held.lock();
+    std::error_code ignored;
+    if (!file || !fs::exists(file->path(), ignored))
+      continue;  // a deleted file has nothing to lose
+    if (status_of([&] { file->commit_gathered_writes(); }) != BTR_STATUS_SUCCESS) all_kept = false;
   }
+  if (all_kept) return;
+  std::fputs("records written to a file that was never closed are lost\n", stderr);
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
 }
 
 void Station::in_forked_child() {
@@ -106,8 +117,10 @@ void Station::open(PositionBlock& block, const fs::path& path, OpenMode mode, Wr
 }
 
 void Station::release(PositionBlock& block) {
-  std::erase_if(opens_, [&](const auto& entry) { return entry.second.address == &block; });
   block = {};
+  const auto found =
+      std::ranges::find(opens_, &block, [](const auto& entry) { return entry.second.address; });
+  if (found != opens_.end()) opens_.extract(found).mapped().cursor->close();
 }
 
 void Station::close(PositionBlock& block) {

@@ -109,7 +109,7 @@ bool move_whole_file(const fs::path& path, const fs::path& new_path) {
   DraftFile copy{new_path};
   copy.make_copy_of(path);
   if (!copy.take_free_destination()) return false;
-  if (unlink(path.c_str()) != 0) {
+  if (!synchronise(new_path.parent_path()) || unlink(path.c_str()) != 0) {
     fs::remove(new_path);
     throw Failure{BTR_STATUS_IO_ERROR};
   }

@@ -230,5 +230,23 @@ TEST_F(Stations, GatheredWritesThatAreLostFailTheClose) {
             true);
 }
 
+TEST_F(Stations, AndWithoutACloseTheNextOpenOrTheExit) {
+  one.record.resize(4000);
+  const auto lose_writes = [&] {
+    limit_file_size();
+    fill(one.create_and_open(OPEN_MODE_ACCELERATED));
+  };
+  EXPECT_EQ(as_other_station([&] {
+              lose_writes();
+              return one.open() != BTR_STATUS_SUCCESS;
+            }),
+            true);
+  EXPECT_EQ(as_other_station([&]() -> int {
+              lose_writes();
+              std::exit(EXIT_SUCCESS);
+            }),
+            EXIT_FAILURE);
+}
+
 }  // namespace
 }  // namespace treasury::test
