@@ -22,16 +22,18 @@ bool insert_counters(SpoolFile& control_file) {
   return insert_counter(control_file, "1") && insert_counter(control_file, "2");
 }
 
-bool is_empty(SpoolFile& control_file) {
-  SpoolCounterRecord any;
-  return control_file.send_until_unlocked(BTR_GET_FIRST, bytes_of(any)) == BTR_STATUS_END_OF_FILE;
+/// The environment's jobs would follow its counter, and so would the next counter.
+bool ends_before(SpoolFile& control_file, SpoolCounterRecord counter) {
+  return control_file.send_until_unlocked(BTR_GET_GREATER_OR_EQUAL, bytes_of(counter)) ==
+         BTR_STATUS_END_OF_FILE;
 }
 
-/// A control file is left empty when the transaction of the run that created it is aborted.
+/// A control file is left empty when the transaction of the run that created it is aborted, and
+/// has only its first counter until that run has inserted the second.
 bool read_counter(SpoolFile& control_file, SpoolCounterRecord& counter) {
   const Status status = control_file.send_until_unlocked(BTR_GET_EQUAL, bytes_of(counter));
   if (status != BTR_STATUS_KEY_NOT_FOUND) return control_file.check(BTR_GET_EQUAL, status);
-  if (is_empty(control_file) && !insert_counters(control_file)) return false;
+  if (ends_before(control_file, counter) && !insert_counters(control_file)) return false;
   return control_file.perform(BTR_GET_EQUAL, bytes_of(counter));
 }
 

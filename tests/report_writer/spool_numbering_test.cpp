@@ -53,6 +53,14 @@ TEST_F(SpoolNumberingTest, AControlFileLeftEmptyByAnAbortGetsItsCounters) {
   EXPECT_EQ(counter("2").last_spool_number.value(), 0);
 }
 
+TEST_F(SpoolNumberingTest, SoDoesOneWhoseCreatorStoppedBetweenTheTwo) {
+  run_report();
+  counter("2", BTR_DELETE);
+  common_area.environment_code = "2";
+  run_report();
+  EXPECT_EQ(job_keys(), (Strings{"00100000001", "00200000001"}));
+}
+
 TEST_F(SpoolNumberingTest, AMissingCounterIsNotMadeUpWhileTheFileHasRecords) {
   run_report();
   counter("1", BTR_DELETE);
