@@ -75,7 +75,7 @@ void complete_from_savings_movement(CommonArea& common_area, const Movement& mov
 
 void complete_from_savings_document(CommonArea& common_area, const Movement& movement,
                                     ExportLine& line) {
-  auto document = blank<SavingsDocumentRecord>();
+  auto document = filled_with<SavingsDocumentRecord>('0');
   document.account = savings_account_of(movement);
   document.document_number = movement.check_number;
   document.document_code = DEFAULT_DOCUMENT_CODE;

@@ -22,6 +22,7 @@ void record_day_register(CommonArea& common_area, NoticeWriter& notices) {
   const bool is_new = read == BTR_STATUS_KEY_NOT_FOUND || read == BTR_STATUS_FILE_NOT_OPEN;
   if (!is_new && (read != BTR_STATUS_SUCCESS || month.days.part(day, 1) == MARK)) return;
 
+  if (is_new) month.days = "";
   month.days.put(day, MARK);
   month.stamp = change_stamp<ChangeStampB>(common_area, date, now().time);
   const Status write = is_new ? day_register.insert(month) : day_register.update(month);
