@@ -1,7 +1,6 @@
 // Numbers a check's lines and inserts them into the queue.
 #include "COPYS/check_printing/print_queue.h"
 
-#include <ranges>
 #include <vector>
 
 #include "platform/suite.h"
@@ -85,8 +84,8 @@ Status PrintQueue::insert_under_next_free_number(PrintQueueRecord& record) {
 /// Whether all went.
 bool PrintQueue::withdraw(PrintQueueRecord& record, std::span<const Digits<4>> sequences) {
   const std::span<char> key = bytes_of(record).first(PrintQueueRecord::KEY_LENGTH);
-  for (const Digits<4>& sequence : std::views::reverse(sequences)) {
-    record.queue_sequence = sequence;
+  for (std::size_t left = sequences.size(); left > 0; --left) {
+    record.queue_sequence = sequences[left - 1];
     for (const Operation operation : {BTR_GET_EQUAL, BTR_DELETE}) {
       const Status status = file_.request(common_area_, operation, bytes_of(record), key, 0);
       if (report_if_failed(operation, status)) return false;
