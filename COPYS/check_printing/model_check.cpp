@@ -41,20 +41,29 @@ Text<20> currency_name_for_words(CheckRun& run) {
 }
 
 /// The name goes into the blanks that another blank follows, and so right behind the last word.
-void merge_currency_name(Text<100>& words, std::string_view name) {
+/// Whether it went in whole.
+bool merge_currency_name(Text<100>& words, std::string_view name) {
+  name = without_trailing_blanks(name);
   for (std::size_t position = 1; position <= sizeof words && !name.empty(); ++position) {
     if (!Text<2>{words.part(position, 2)}.is_blank()) continue;
     words.put(position, name.substr(0, 1));
     name.remove_prefix(1);
   }
+  return name.empty();
 }
 
-/// Blank when there are none: a currency's name alone is no amount.
-Text<100> words_of(CheckRun& run) {
+struct AmountInWords {
+  Text<100> text;  ///< Blank when there are none: a currency's name alone is no amount.
+  bool names_currency_whole = true;
+};
+
+AmountInWords words_of(CheckRun& run) {
   const Text<20> currency_name = currency_name_for_words(run);
-  Text<100> words =
-      amount_in_words(run.common_area, run.check.check_amount.value(), run.check.currency_code);
-  if (!words.is_blank()) merge_currency_name(words, currency_name);
+  AmountInWords words{
+      amount_in_words(run.common_area, run.check.check_amount.value(), run.check.currency_code)};
+  if (!words.text.is_blank()) {
+    words.names_currency_whole = merge_currency_name(words.text, currency_name);
+  }
   return words;
 }
 
@@ -105,8 +114,12 @@ class ModelCheck {
     };
   }
 
+  /// A currency's name cut short is refused, as words cut at the end of the line are.
   std::size_t fill_words(DocumentLine& line, std::size_t column) const {
-    line.put_words(column, words_);
+    line.put_words(column, words_.text);
+    if (!words_.names_currency_whole) {
+      run_.outcome.fail("El nombre de la moneda no cabe tras el importe en letras");
+    }
     return run_.style.words_advance;
   }
 
@@ -132,7 +145,7 @@ class ModelCheck {
 
   CheckRun& run_;
   Borrower borrower_;
-  Text<100> words_;
+  AmountInWords words_;
   CheckLines lines_;
   VoucherBlock voucher_{run_, lines_};
   bool line_is_printed_ = true;

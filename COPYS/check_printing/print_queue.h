@@ -1,6 +1,8 @@
 // The print-job queue, where a check of the fixed form waits to be printed by the suite.
 #pragma once
 
+#include <span>
+
 #include "COPYS/check_printing/check_lines.h"
 #include "platform/record_manager.h"
 #include "records/print_queue_record.h"
@@ -15,14 +17,16 @@ class PrintQueue {
   /// Whether the selected printer is the queue.
   bool is_selected() const { return common_area_.exchange_text == "GUARDAR EN COLA"; }
 
-  /// Opens the file and inserts the lines, up to the first that fails.
+  /// Opens the file and inserts the lines. The queue holds all of them or, when one cannot be
+  /// inserted, none: those inserted before it are taken out again.
   void add(const CheckLines& lines);
 
   void close();
 
  private:
   Status insert_under_next_free_number(PrintQueueRecord& record);
-  bool succeeded(Operation operation, Status status);
+  bool withdraw(PrintQueueRecord& record, std::span<const Digits<4>> sequences);
+  bool report_if_failed(Operation operation, Status status);
 
   CheckRun& run_;
   CommonArea& common_area_;

@@ -21,12 +21,12 @@ void DocumentLine::put(std::size_t column, std::string_view text) {
 
 void DocumentLine::put_figures(std::size_t column, const Picture& picture, Cents amount) {
   if (column == 0) return;
-  put_whole(column, picture.edit(amount));
+  put_amount(column, picture.edit(amount));
   if (!picture.can_show(amount)) defect_ = AMOUNT_TOO_LARGE;
 }
 
 void DocumentLine::put_words(std::size_t column, std::string_view amount_in_words) {
-  put_whole(column, amount_in_words);
+  put_amount(column, amount_in_words);
   if (without_trailing_blanks(amount_in_words).empty()) defect_ = NO_WORDS;
 }
 
@@ -34,7 +34,7 @@ std::string_view DocumentLine::part(std::size_t column, std::size_t length) cons
   return column >= 1 && column <= text_.size() ? text().substr(column - 1, length) : "";
 }
 
-void DocumentLine::put_whole(std::size_t column, std::string_view amount) {
+void DocumentLine::put_amount(std::size_t column, std::string_view amount) {
   put(column, amount);
   const std::size_t length = without_trailing_blanks(amount).size();
   if (part(column, length).size() < length) defect_ = AMOUNT_CUT;

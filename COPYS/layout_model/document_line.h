@@ -28,7 +28,8 @@ class DocumentLine {
   std::string_view defect() const { return defect_; }
 
  private:
-  void put_whole(std::size_t column, std::string_view amount);
+  /// Puts what fits, and marks the line when the end of the line cuts a character of the amount.
+  void put_amount(std::size_t column, std::string_view amount);
 
   std::string text_;
   std::string_view defect_;

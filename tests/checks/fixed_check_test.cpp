@@ -1,4 +1,6 @@
 // Checks on the fixed form, from both printers: to a print service, and into the queue.
+#include <optional>
+
 #include "records/print_queue_record.h"
 #include "tests/checks/check_test.h"
 #include "tests/support/notices.h"
@@ -82,6 +84,19 @@ class QueuedCheck : public FixedCheck {
   std::vector<PrintQueueRecord> queued() {
     return records_at<PrintQueueRecord>(common_area, R"(D:\KELD\COLA.DAT)");
   }
+
+  /// The whole queue, record by record.
+  std::vector<Text<204>> queue() {
+    std::vector<Text<204>> records;
+    for (const PrintQueueRecord& record : queued()) records.emplace_back(text_of(record));
+    return records;
+  }
+
+  /// The line `number` of the form (from 1), as the queue holds it.
+  static Text<204> queued_line(std::size_t sequence, std::size_t number) {
+    return Text<204>::joined({"USER004282", Digits<4>{sequence}, number == 1 ? "99" : "01",
+                              Text<180>{form()[number - 1]}, "Q1\x12\x34\x56\x78\x90\x1F"});
+  }
 };
 
 TEST_F(QueuedCheck, IsStoredWholeAndNotMarked) {
@@ -90,15 +105,50 @@ TEST_F(QueuedCheck, IsStoredWholeAndNotMarked) {
   print_loan_check();
   EXPECT_EQ(common_area.caller_operation, "000136");
 
-  const auto records = queued();
-  ASSERT_EQ(records.size(), 36U);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    EXPECT_EQ(Text<204>{text_of(records[i])},
-              Text<204>::joined({"USER004282", Digits<4>{101 + i}, i % 18 == 0 ? "99" : "01",
-                                 Text<180>{form()[i % 18]}, "Q1\x12\x34\x56\x78\x90\x1F"}));
-  }
+  std::vector<Text<204>> expected;
+  for (std::size_t i = 0; i < 36; ++i) expected.push_back(queued_line(101 + i, i % 18 + 1));
+  EXPECT_EQ(queue(), expected);
   EXPECT_EQ(take_printed(), Strings{});
   EXPECT_EQ(marks(), "N");
+}
+
+TEST_F(QueuedCheck, TakesBackWhatItQueuedOfACheckThatItCannotQueueWhole) {
+  struct Case {
+    std::optional<Operation> failing_removal;  ///< The second of its kind fails.
+    Strings reports;
+    std::size_t lines_left;
+  };
+  std::size_t sequence = 100;
+  for (const Case& c : {Case{std::nullopt, {"TRABAJO 2 18"}, 0},
+                        Case{BTR_DELETE, {"TRABAJO 2 18", "TRABAJO 4 2"}, 3},
+                        Case{BTR_GET_EQUAL, {"TRABAJO 2 18", "TRABAJO 5 2"}, 3}}) {
+    sequence += 100;
+    common_area.caller_operation = Text<6>::joined({"00", Digits<4>{sequence}});
+    print_check();  // a whole check, which stays
+    std::vector<Text<204>> expected = queue();
+
+    int inserts = 0;
+    int removals = 0;
+    const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+      if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+      if (call.operation == BTR_INSERT && ++inserts == 5) return BTR_STATUS_DISK_FULL;
+      if (call.operation == c.failing_removal && ++removals == 2) return BTR_STATUS_IO_ERROR;
+      return BTR_STATUS_SUCCESS;
+    }};
+    print_check();
+    const std::string message = "No se pudo guardar el cheque en la cola de impresi\xF3n";
+    EXPECT_EQ(take_failure(), c.lines_left == 0
+                                  ? message
+                                  : message + " y parte de \xE9l queda en ella: secuencia " +
+                                        std::string{Digits<4>{sequence + 19}});
+    EXPECT_EQ(take_reports(), c.reports);
+    // What stays is the check's head, from its first line, which the queue's reader knows.
+    for (std::size_t line = 1; line <= c.lines_left; ++line) {
+      expected.push_back(queued_line(sequence + 18 + line, line));
+    }
+    EXPECT_EQ(queue(), expected);
+    EXPECT_EQ(marks(), "N");
+  }
 }
 
 TEST_F(QueuedCheck, CountsOnPastTakenNumbersAndWrapsAtItsPrintersWidth) {

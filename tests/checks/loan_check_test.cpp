@@ -81,6 +81,34 @@ TEST_F(LoanCheck, NamesItsOwnCurrency) {
   EXPECT_EQ(body(), "");
 }
 
+TEST_F(LoanCheck, RefusesACurrencyNameThatTheWordsLeaveNoRoomFor) {
+  constexpr const char* LONG_WORDS =  // 85 characters
+      "SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL SETECIENTOS SETENTA Y SIETE CON 77/100";
+  store<CurrencyFile>({from_text<CurrencyRecord>("0001004 FRANCOS SUIZOS"),
+                       from_text<CurrencyRecord>("0001005 LIBRAS ESTERLINAS")});
+  use_model({"{IMPORTE   }", "{AN}"});
+  check.check_amount = 7'777'777'77;
+  check.currency_code = "004";
+  print_loan_check();
+  EXPECT_EQ(body(), std::string{"<COL #1>"} + LONG_WORDS + " FRANCOS SUIZOS\r\n<COL #1>2024\r\n");
+  EXPECT_EQ(take_printed(), Strings{"<end>"});
+  EXPECT_EQ(marks(), "S");
+
+  store<BankMovementFile>({movement("0000000078")});
+  check.document_number = "0000000078";
+  check.currency_code = "005";
+  print_loan_check();
+  EXPECT_EQ(take_failure(), "El nombre de la moneda no cabe tras el importe en letras");
+  EXPECT_EQ(body(), "");
+  EXPECT_EQ(take_printed(), Strings{});
+  EXPECT_EQ(marks(), "SN");
+
+  use_model({"{AN}"});  // words that are not printed need no room
+  print_loan_check();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(marks(), "SS");
+}
+
 TEST_F(LoanCheck, FailsWithItsMarkupFileOnlyWhenItIsPrintedFromIt) {
   use_model({"line"});
   for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
