@@ -120,7 +120,7 @@ class Rebuild {
 
   /// A failed removal is reported as a Delete and a failed renaming as a Create.
   bool succeeded(Operation operation, const CallResult& result) {
-    return succeeded(operation, status_of(Text<7>::joined({"00000", result})));
+    return succeeded(operation, result_status(result));
   }
 
   void report(Operation operation, Status status) {
