@@ -68,7 +68,7 @@ class ReportRun {
     uses_alternate_savers(common_area_) ? close<AlternateSaverFile>() : close<SaverFile>();
     close<ConceptFile, ClientFile, CashMovementFile, ConceptFile, SecondConceptFile,
           SavingsMovementFile, SavingsDocumentFile>();
-    if (request_.exports && movements.failed()) {
+    if (movements.failed()) {
       export_.abandon(movements.last_operation(), movements.last_status());
     } else {
       export_.close();

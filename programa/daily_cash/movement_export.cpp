@@ -95,9 +95,9 @@ void MovementExport::write(const Movement& movement) {
 }
 
 void MovementExport::abandon(Operation failed_read, Status read_status) {
+  if (file_name_.is_blank()) return;
   file_.close();  // whatever it answers, the file goes
   check(failed_read, read_status);
-  if (file_name_.is_blank()) return;
   const CallResult removal = remove_file(bytes_of(file_name_));
   if (removal != RESULT_SUCCESS) {
     report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));

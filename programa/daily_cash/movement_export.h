@@ -16,9 +16,9 @@ class MovementExport {
   void write(const Movement& movement);
   void close() { check(BTR_CLOSE, file_.close().as_number()); }
 
-  /// Ends an export that the failed read of the movements has cut short: the file, which holds
-  /// only part of the run's movements, is removed, and the read is reported as the export's
-  /// failure. A file that cannot be removed is reported as a Delete.
+  /// Ends an export that a failed read of the movements has cut short: its file, which holds only
+  /// part of the run's movements, is removed, and the read is reported as the export's failure. A
+  /// file that cannot be removed is reported as a Delete. Without a file there is nothing to do.
   void abandon(Operation failed_read, Status read_status);
 
  private:

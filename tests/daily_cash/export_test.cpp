@@ -208,7 +208,8 @@ TEST_F(MovementExport, AReadThatCutsTheRunShortTakesThePartialFileAway) {
     bool removes;
     Strings reported;
   };
-  for (const Case& c : {Case{"00009", true, {"NALTA30 9 3"}}, Case{"00006", true, {"NALTA30 6 3"}},
+  // When the first read fails, no export has begun.
+  for (const Case& c : {Case{"00009", true, {}}, Case{"00006", true, {"NALTA30 6 3"}},
                         Case{"00006", false, {"NALTA30 6 3", "NALTA30 4 85"}}}) {
     SCOPED_TRACE(c.failing_read);
     const Interceptor failing{"VORPA15", [&](Call& call) {
