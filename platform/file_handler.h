@@ -2,6 +2,7 @@
 // its object goes is closed, which is how a cancelled program closes its files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -68,6 +69,14 @@ class LineSequentialFile : public HandlerFile {
 
   /// The line is stored without its trailing blanks.
   FileStatus write(std::string_view line) { return write_record(line); }
+
+  /// A CR or LF inside the record would cut its line in two, so each is written as a blank.
+  template <Stored Record>
+  FileStatus write_as_one_line(Record record) {
+    std::ranges::replace_if(
+        bytes_of(record), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return write(text_of(record));
+  }
 };
 
 /// Fixed-length records whose first `KEY_SIZE` bytes are their unique key.

@@ -33,4 +33,9 @@ bool file_exists(std::span<char> name);
 CallResult remove_file(std::span<char> name);
 CallResult rename_file(std::span<char> name, std::span<char> new_name);
 
+/// A file utility's result as the status that an error report takes: "85" is 85.
+inline Status result_status(const CallResult& result) {
+  return status_of(Text<7>::joined({"00000", result}));
+}
+
 }  // namespace treasury

@@ -78,7 +78,9 @@ class Rebuild {
                               {path, location_.record_length, location_.page_size});
   }
 
-  /// False for an empty source too: there is nothing to rebuild.
+  /// False for an empty source too: there is nothing to rebuild. A record that the new file refuses
+  /// as a duplicate fails the copy like any other refused insert: a file made by another creator
+  /// may repeat key 0, and the copy must hold every record to take the old file's place.
   bool copy_to(FilePath& path) {
     if (!succeeded(BTR_OPEN, open(target_, path, OPEN_MODE_ACCELERATED))) return false;
 
@@ -89,8 +91,7 @@ class Rebuild {
     if (has_no_records || !succeeded(BTR_GET_GREATER_OR_EQUAL, read)) return false;
 
     do {
-      const Status insert = target_.request(common_area_, BTR_INSERT, record_);
-      if (insert != BTR_STATUS_DUPLICATE_KEY && !succeeded(BTR_INSERT, insert)) return false;
+      if (!succeeded(BTR_INSERT, target_.request(common_area_, BTR_INSERT, record_))) return false;
       read = source_.request(common_area_, BTR_GET_NEXT, record_);
     } while (read == BTR_STATUS_SUCCESS);
     return read == BTR_STATUS_END_OF_FILE || succeeded(BTR_GET_NEXT, read);
@@ -119,7 +120,7 @@ class Rebuild {
 
   /// A failed removal is reported as a Delete and a failed renaming as a Create.
   bool succeeded(Operation operation, const CallResult& result) {
-    return succeeded(operation, status_of(Text<7>::joined({"00000", result})));
+    return succeeded(operation, result_status(result));
   }
 
   void report(Operation operation, Status status) {

@@ -41,7 +41,7 @@ class ReportRun {
     for (auto movement = blank<Movement>(); movements.next(movement);) report(movement);
     // Totals over part of a group would pass for the whole group's.
     if (!movements.failed()) breaks_.close_all();
-    close_files();
+    close_files(movements);
     writer_.close_spool_job();
     writer_.close_spool_files();
   }
@@ -63,12 +63,16 @@ class ReportRun {
   }
 
   /// The modules of the products and the sundry clients stay open.
-  void close_files() {
+  void close_files(const SelectedMovements& movements) {
     close<LoanMovementFile, LoanReferenceFile>();
     uses_alternate_savers(common_area_) ? close<AlternateSaverFile>() : close<SaverFile>();
     close<ConceptFile, ClientFile, CashMovementFile, ConceptFile, SecondConceptFile,
           SavingsMovementFile, SavingsDocumentFile>();
-    export_.close();
+    if (movements.failed()) {
+      export_.abandon(movements.last_operation(), movements.last_status());
+    } else {
+      export_.close();
+    }
     close<ForeignExchangeFile, OfficeFile, OperatorFile, CurrencyFile>();
   }
 

@@ -9,13 +9,14 @@ constexpr std::string_view ALL_OFFICES = "0000";
 }  // namespace
 
 void AccountGroups::enter_with_currency(const BankAccountKey& account) {
-  if (!group_break(account)) return;
+  if (!group_break(account, Grouping::BY_COMPANY_TOO)) return;
   account_lookup(account);
   currency_lookup();
 }
 
 void AccountGroups::enter(const BankAccountKey& account) {
-  if (group_break(account) || account.company_code != account_.company_code) {
+  if (group_break(account, Grouping::BY_BANK_AND_ACCOUNT) ||
+      account.company_code != account_.company_code) {
     account_lookup(account);
   }
 }
@@ -40,9 +41,10 @@ void AccountGroups::close_modules() {
   accounts_.close();
 }
 
-bool AccountGroups::group_break(const BankAccountKey& account) {
+bool AccountGroups::group_break(const BankAccountKey& account, Grouping grouping) {
   if (group_ && group_->bank_code == account.bank_code &&
-      group_->account_number == account.account_number) {
+      group_->account_number == account.account_number &&
+      (grouping == Grouping::BY_BANK_AND_ACCOUNT || group_->company_code == account.company_code)) {
     return false;
   }
   pages_.print_group_count();

@@ -29,11 +29,13 @@ class AccountGroups {
   AccountGroups(CommonArea& common_area, ListingPages& pages)
       : common_area_(common_area), pages_(pages) {}
 
-  /// On a change of bank or account, ends the group before and looks up the new one's bank, its
-  /// account and the account's currency.
+  /// On a change of company, bank or account, ends the group before and looks up the new one's
+  /// bank, its account and the account's currency: a later company's account is a group of its
+  /// own even where its bank and number are those of the group before.
   void enter_with_currency(const BankAccountKey& account);
 
-  /// The same without a currency. The account is also looked up when only the company changes.
+  /// Without a currency, and grouped by bank and account alone: a later company's checks of an
+  /// equal account join the group. The account is looked up again when only the company changes.
   void enter(const BankAccountKey& account);
 
   /// Whether the current account belongs to the office asked for, or to all of them.
@@ -47,7 +49,9 @@ class AccountGroups {
   void close_modules();
 
  private:
-  bool group_break(const BankAccountKey& account);
+  enum class Grouping { BY_COMPANY_TOO, BY_BANK_AND_ACCOUNT };
+
+  bool group_break(const BankAccountKey& account, Grouping grouping);
   void bank_lookup(const Text<3>& bank_code);
   void account_lookup(const BankAccountKey& account);
   void currency_lookup();

@@ -18,7 +18,7 @@ enum class Reading { GOES_ON, ENDS };
 ///   Reading take(const Record&)      prints the record or passes over it
 ///   void close_modules()
 ///
-/// No listing looks at a record's company: the caller's only says where the reading starts.
+/// No listing stops at a later company: the caller's only says where the reading starts.
 template <class Listing>
 class ListingProgram {
  public:

@@ -1,8 +1,6 @@
 // Names, writes and removes the files of a new-card export.
 #include "programa/card_export/export_files.h"
 
-#include <algorithm>
-
 #include "COPYS/frame/free_file_name.h"
 #include "platform/clock.h"
 #include "platform/suite.h"
@@ -17,14 +15,6 @@ constexpr std::string_view EXPORT_NOT_CREATED = "No se ha podido crear archivo c
 constexpr std::string_view HEADER_NOT_WRITTEN = "Error al grabar registro de control";
 constexpr std::string_view CARD_NOT_WRITTEN = "Error al grabar registro de una tarjeta";
 constexpr std::string_view EXPORT_NOT_CLOSED = "Error al cerrar archivo con tarjetas";
-
-/// A line break in a stored name would cut its card's line in two, so it is written as a blank.
-template <Stored Record>
-FileStatus write_line(LineSequentialFile& file, Record record) {
-  const auto breaks_line = [](char c) { return c == '\n' || c == '\r'; };
-  std::ranges::replace_if(bytes_of(record), breaks_line, ' ');
-  return file.write(text_of(record));
-}
 
 }  // namespace
 
@@ -43,7 +33,7 @@ bool ExportFiles::create_temporary_file() {
 }
 
 bool ExportFiles::add(const CardExportRecord& line) {
-  return succeeded(write_line(temporary_file_, line), TEMPORARY_NOT_WRITTEN);
+  return succeeded(temporary_file_.write_as_one_line(line), TEMPORARY_NOT_WRITTEN);
 }
 
 bool ExportFiles::close_temporary_file() {
@@ -86,11 +76,11 @@ std::optional<ExportFiles::ExportFileName> ExportFiles::free_export_name(
 
 bool ExportFiles::copy_lines(const CardExportHeaderRecord& header,
                              LineSequentialFile& export_file) {
-  if (!succeeded(write_line(export_file, header), HEADER_NOT_WRITTEN)) return false;
+  if (!succeeded(export_file.write_as_one_line(header), HEADER_NOT_WRITTEN)) return false;
   for (auto left = header.export_card_count.value(); left > 0; --left) {
     CardExportRecord line;
     if (!succeeded(temporary_file_.read(line), TEMPORARY_NOT_READ) ||
-        !succeeded(write_line(export_file, line), CARD_NOT_WRITTEN)) {
+        !succeeded(export_file.write_as_one_line(line), CARD_NOT_WRITTEN)) {
       return false;
     }
   }

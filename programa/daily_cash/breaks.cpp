@@ -88,7 +88,8 @@ bool ControlBreaks::is_grouped_by(std::size_t level, const Movement& movement) c
   return level != CONCEPT_2 || movement.module_code == cash_module::SUNDRY;
 }
 
-/// A change of counterpart ends the concept's total too, which so is one for each product.
+/// The concept's total is printed at a change of counterpart too, so a concept that holds several
+/// products gets a total line for each of them, under the concept's label.
 void ControlBreaks::close_from(std::size_t level) {
   concept_2_column_totals_.print_and_clear(pages_, labels_[CONCEPT_2]);
   if (level <= COUNTERPART) column_totals_.print_and_clear(pages_, labels_[CONCEPT]);

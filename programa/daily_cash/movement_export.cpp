@@ -91,7 +91,17 @@ void MovementExport::write(const Movement& movement) {
   mark_missing_values(line);
 
   if (!file_.is_open()) check(BTR_OPEN, open());
-  if (!failed_) check(BTR_INSERT, file_.write(text_of(line)).as_number());
+  if (!failed_) check(BTR_INSERT, file_.write_as_one_line(line).as_number());
+}
+
+void MovementExport::abandon(Operation failed_read, Status read_status) {
+  if (file_name_.is_blank()) return;
+  file_.close();  // whatever it answers, the file goes
+  check(failed_read, read_status);
+  const CallResult removal = remove_file(bytes_of(file_name_));
+  if (removal != RESULT_SUCCESS) {
+    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
+  }
 }
 
 Status MovementExport::open() {
@@ -99,9 +109,11 @@ Status MovementExport::open() {
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
     return BTR_STATUS_UNUSABLE_NAME;
   }
-  const auto name = Text<26>::joined(
+  const auto name = FileName::joined(
       {common_area_.data_drive, ":\\", selection_.date_from, selection_.date_to, "CON.000"});
-  return file_.open_output(name).as_number();
+  const FileStatus status = file_.open_output(name);
+  if (status.ok()) file_name_ = name;
+  return status.as_number();
 }
 
 void MovementExport::check(Operation operation, Status status) {

@@ -16,13 +16,21 @@ class MovementExport {
   void write(const Movement& movement);
   void close() { check(BTR_CLOSE, file_.close().as_number()); }
 
+  /// Ends an export that a failed read of the movements has cut short: its file, which holds only
+  /// part of the run's movements, is removed, and the read is reported as the export's failure. A
+  /// file that cannot be removed is reported as a Delete. Without a file there is nothing to do.
+  void abandon(Operation failed_read, Status read_status);
+
  private:
+  using FileName = Text<26>;
+
   Status open();
   void check(Operation operation, Status status);
 
   CommonArea& common_area_;
   Selection selection_;
   LineSequentialFile file_;
+  FileName file_name_;  ///< Blank until the file is opened.
   bool failed_ = false;
 };
 

@@ -23,20 +23,23 @@ Key start_key(const Date& date_from) {
 
 bool SelectedMovements::next(Movement& movement) {
   while ((status_ = read(movement)) == BTR_STATUS_SUCCESS) {
-    if (!passes_over(movement)) return !ends_at(movement);
+    if (!skips(movement)) return !ends_at(movement);
   }
   return false;
 }
 
 Status SelectedMovements::read(Movement& movement) {
-  if (std::exchange(started_, true)) return file_.get_next(movement);
+  if (std::exchange(started_, true)) {
+    operation_ = BTR_GET_NEXT;
+    return file_.get_next(movement);
+  }
   const Date& date = selection_.date_from;
   return selection_.per_cashier
              ? file_.get_greater_or_equal(movement, start_key<CashMovementCashierKey>(date))
              : file_.get_greater_or_equal(movement, start_key<CashMovementOfficeKey>(date));
 }
 
-bool SelectedMovements::passes_over(const Movement& movement) const {
+bool SelectedMovements::skips(const Movement& movement) const {
   return (selection_.office != ALL_OFFICES && movement.office_code != selection_.office) ||
          movement.module_code == cash_module::CASH_DESK ||
          (selection_.date_from != NO_LIMIT && movement.movement_date < selection_.date_from);

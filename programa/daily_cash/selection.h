@@ -25,14 +25,19 @@ class SelectedMovements {
   /// Whether the pass stopped short of the selection's end.
   bool failed() const { return status_ != BTR_STATUS_SUCCESS && status_ != BTR_STATUS_END_OF_FILE; }
 
+  /// The last read and its status: after a failed pass, the read that failed.
+  Operation last_operation() const { return operation_; }
+  Status last_status() const { return status_; }
+
  private:
   Status read(Movement& movement);
-  bool passes_over(const Movement& movement) const;
+  bool skips(const Movement& movement) const;
   bool ends_at(const Movement& movement) const;
 
   FileModule<CashMovementFile> file_;
   Selection selection_;
   bool started_ = false;
+  Operation operation_ = BTR_GET_GREATER_OR_EQUAL;
   Status status_ = BTR_STATUS_SUCCESS;
 };
 

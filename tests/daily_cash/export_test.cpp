@@ -1,4 +1,5 @@
 // The movement export: its lines byte for byte, their completions, and its failures.
+#include "records/catalogue_record.h"
 #include "records/foreign_exchange_record.h"
 #include "records/loan_reference_record.h"
 #include "records/savings_document_record.h"
@@ -188,6 +189,45 @@ TEST_F(MovementExport, TheFirstFailureIsReportedAndEndsOnlyTheExport) {
     EXPECT_EQ(take_reports(), Strings{c.reported});
     EXPECT_EQ(operations, c.operations);
   }
+}
+
+TEST_F(MovementExport, ALineBreakInAFieldIsWrittenAsABlank) {
+  auto broken = movement("002/01");
+  broken.movement_description = "GLO\r\nSA";
+  broken.auxiliary_text_1 = "A\nB";
+  report_of({broken, movement("002/01")});
+  EXPECT_EQ(exported(88, 120),
+            (Strings{"A B     GLO  SA                  ", "        GLOSA                    "}));
+  EXPECT_EQ(read_file(EXPORT_FILE).size(), 2 * 309U);
+}
+
+TEST_F(MovementExport, AReadThatCutsTheRunShortTakesThePartialFileAway) {
+  store<CashMovementFile>({movement("002/01"), movement("002/01"), movement("002/01")});
+  struct Case {
+    const char* failing_read;
+    bool removes;
+    Strings reported;
+  };
+  // When the first read fails, no export has begun.
+  for (const Case& c : {Case{"00009", true, {}}, Case{"00006", true, {"NALTA30 6 3"}},
+                        Case{"00006", false, {"NALTA30 6 3", "NALTA30 4 85"}}}) {
+    SCOPED_TRACE(c.failing_read);
+    const Interceptor failing{"VORPA15", [&](Call& call) {
+                                if (call.text(1) != c.failing_read) return call.forward();
+                                call.at<StatusCode>(11) = 3;
+                              }};
+    const Interceptor remove{"REMOVE", [&](Call& call) {
+                               if (c.removes) return call.forward();
+                               call.at<CallResult>(1) = "85";
+                             }};
+    report();
+    EXPECT_EQ(take_reports(), c.reported);
+    EXPECT_EQ(exists(EXPORT_FILE), !c.removes);
+  }
+  EXPECT_EQ(exported(1, 4), Strings{"0001"});  // the one movement read before the failure
+
+  report();
+  EXPECT_EQ(exported(1, 4), Strings(3, "0001"));
 }
 
 TEST_F(MovementExport, DatesThatAreNotDigitsOpenNoFile) {

@@ -1,5 +1,6 @@
 // VORPR01, which creates files, and VORPA04R, which rebuilds one.
 #include "records/catalogue_record.h"
+#include "records/create_specification.h"
 #include "records/voided_check_record.h"
 #include "tests/support/treasury_test.h"
 
@@ -151,6 +152,44 @@ TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
   EXPECT_EQ(read_file("00000007"), only_copy);
   catalogue("VORPA04", "00000007", 219);
   EXPECT_EQ(checks_on_file(), 3U);
+}
+
+TEST_F(Rebuild, ARepeatedKeyFailsTheCopyAndKeepsTheOldFile) {
+  constexpr const char* PATH = R"(D:\CTASCTES\REPEATS.DAT)";
+  catalogue("VORPA04", PATH, 219);
+  {
+    // Another creator made the file, and let key 0 repeat.
+    const std::string lenient = CreateSpecification{
+        {
+            {DUPLICATES, {{1, 37}}},
+            {DUPLICATES, {{1, 4}, {38, 1}, {5, 33}, {215, 5}}},
+        }}.encode(219, 1024);
+    RecordManagerFaults creator{[&](const RecordManagerCall& call) {
+      if (call.operation == BTR_CREATE) {
+        EXPECT_EQ(call.call.text(3).size(), lenient.size());
+        std::ranges::copy(lenient, static_cast<char*>(call.call.arguments[3].data));
+      }
+      return BTR_STATUS_SUCCESS;
+    }};
+    std::vector<VoidedCheckRecord> checks(3);
+    for (auto& check : checks) check.company_code = "0001";
+    checks[0].void_reason = "FIRST";
+    checks[1].void_reason = "TWIN";
+    checks[2].check_number = "0000000002";
+    store<VoidedCheckFile>(checks);
+  }
+  const std::string old_file = read_file(PATH);
+
+  CallLog calls{"REMOVE", "RENAME"};
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 2 5"));
+  EXPECT_THAT(calls.take(), ElementsAre("REMOVE"));  // the temporary file's
+  EXPECT_TRUE(read_file(PATH) == old_file);          // not even opened for writing
+  std::vector<std::string> reasons;
+  for (const auto& check : records_of<VoidedCheckFile>()) {
+    reasons.emplace_back(check.void_reason.trimmed());
+  }
+  EXPECT_THAT(reasons, ElementsAre("FIRST", "TWIN", ""));
 }
 
 TEST_F(Rebuild, RefusesARecordLengthBeyondItsArea) {

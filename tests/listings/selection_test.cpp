@@ -81,6 +81,24 @@ TEST_F(ListingSelectionTest, VoidedChecksOfALaterCompanyAreFilteredByItsOwnAccou
   EXPECT_EQ(outline(list(VORPT31A)), (Strings{"page 2", "1", "count 1"}));
 }
 
+TEST_F(ListingSelectionTest, ALaterCompanysEqualAccountIsAGroupOfItsOwn) {
+  store<BankMovementFile>({issued(DOLLARS, "20240310", 1), issued(LATER_COMPANY, "20240310", 2)});
+  store<CheckDeliveryFile>(
+      {delivered(DOLLARS, "20240310", 1), delivered(LATER_COMPANY, "20240310", 2)});
+  for (const auto& [listing, currency_column] :
+       {std::pair<Entry, std::size_t>{VORPT18A, 106}, {VORPT16A, 122}}) {
+    common_area.office_filter = "0000";
+    const SpooledJob job = list(listing);
+    EXPECT_EQ(outline(job), (Strings{"page 1", "1", "count 1", "2", "count 1"}));
+    const Strings texts = job.texts();
+    EXPECT_EQ(texts.at(8).substr(currency_column - 1, 3), "US$");
+    EXPECT_EQ(texts.at(10).substr(currency_column - 1, 3), "S/.");
+
+    common_area.office_filter = "0002";
+    EXPECT_EQ(outline(list(listing)), (Strings{"page 2", "1", "count 1"}));
+  }
+}
+
 TEST_F(ListingSelectionTest, LooksUpOnceForEachGroupAndClosesItsModulesInOrder) {
   store<BankMovementFile>({issued(SOLES, "20240310", 1), issued(SOLES, "20240310", 2),
                            issued(DOLLARS, "20240310", 3, 100, "", "2")});
