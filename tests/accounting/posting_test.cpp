@@ -335,14 +335,32 @@ TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
   EXPECT_EQ(sent[1].notice_record_image, text_of(months[0]));
 }
 
-TEST_F(FinalPosting, AFailedDayRegisterCostsOnlyTheMarkAndItsNotice) {
-  record(DAY);
+TEST_F(FinalPosting, AFailedDayRegisterIsReportedAndCostsOnlyTheMarkAndItsNotice) {
   switch_notices_on(common_area);
-  const Interceptor fault = failing("DRALA192", BTR_INSERT, BTR_STATUS_IO_ERROR);
-  post();
+  const auto round = [&](Operation operation, Status status) {
+    record(DAY);
+    {
+      const Interceptor fault = failing("DRALA192", operation, status);
+      post();
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_FALSE(exists(JOURNAL));
+    EXPECT_THAT(notices(common_area), IsEmpty());
+    return take_reports();
+  };
+  EXPECT_THAT(round(BTR_INSERT, BTR_STATUS_IO_ERROR), ElementsAre("DRALA192 2 2"));
   expect_day_posted();
-  EXPECT_THAT(notices(common_area), IsEmpty());
-  EXPECT_FALSE(exists(JOURNAL));
+  EXPECT_THAT(marked_days(), IsEmpty());
+
+  auto month = blank<DayRegisterRecord>();
+  month.company_code = "0001";
+  month.year_and_month = 202403;
+  month.program_name = "VORPT29";
+  month.days.put(4, "X");
+  store<DayRegisterFile>({month});
+  EXPECT_THAT(round(BTR_UPDATE, BTR_STATUS_DUPLICATE_KEY), ElementsAre("DRALA192 3 5"));
+  EXPECT_THAT(round(BTR_GET_EQUAL, BTR_STATUS_IO_ERROR), ElementsAre("DRALA192 5 2"));
+  EXPECT_THAT(marked_days(), ElementsAre("   X"));
 }
 
 /// Every round starts from a copy of the same files, in a process of its own.
