@@ -1,9 +1,12 @@
 // VORPT29A: the final run of the day. It prints the accounting summary, posts the treasury's
 // journal to the accounting module in one transaction, and deletes the journal only once that
 // transaction is committed.
+#include <utility>
+
 #include "COPYS/frame/program.h"
 #include "COPYS/journal/start_keys.h"
 #include "platform/journal_module.h"
+#include "platform/suite.h"
 #include "platform/transaction.h"
 #include "programa/posting/day_register.h"
 #include "programa/posting/posting.h"
@@ -52,7 +55,13 @@ class FinalRun {
     close_all_but_the_journal();
     if (!posting_.failed()) record_day_register(common_area_, notices);
     const bool posted = settle_transaction();
-    journal_.close(posted && journal_exists_ ? DELETE_ON_CLOSE_KEY : 0);
+    if (!posted || !journal_exists_) {
+      journal_.close();
+    } else if (!delete_journal()) {
+      outcome_.fail(
+          "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
+          "PROCESO DEFINITIVO");
+    }
   }
 
  private:
@@ -96,6 +105,16 @@ class FinalRun {
   Status from_start_key(Read read) const {
     return reads_by_account_ ? read(first_by_account(LOWEST_COMPANY))
                              : read(first_by_operator(LOWEST_COMPANY, KEY_ZEROS<5>));
+  }
+
+  /// Whether the journal's module removed the file. The module shows a message when it could not;
+  /// where it shows none, the common area keeps the message number that it had.
+  bool delete_journal() {
+    const Text<9> message_number = std::exchange(common_area_.message_number, {});
+    journal_.close(DELETE_ON_CLOSE_KEY);
+    if (common_area_.message_number == MESSAGE_FILE_NOT_REMOVED) return false;
+    if (common_area_.message_number.is_blank()) common_area_.message_number = message_number;
+    return true;
   }
 
   void close_all_but_the_journal() {

@@ -1,4 +1,5 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
+#include "platform/suite.h"
 #include "records/day_register_record.h"
 #include "tests/accounting/accounting_test.h"
 #include "tests/support/notices.h"
@@ -365,6 +366,29 @@ TEST_F(FinalPosting, AFailedDayRegisterIsReportedAndCostsOnlyTheMarkAndItsNotice
   EXPECT_THAT(round(BTR_UPDATE, BTR_STATUS_DUPLICATE_KEY), ElementsAre("DRALA192 3 5"));
   EXPECT_THAT(round(BTR_GET_EQUAL, BTR_STATUS_IO_ERROR), ElementsAre("DRALA192 5 2"));
   EXPECT_THAT(marked_days(), ElementsAre("   X"));
+}
+
+TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
+  record(DAY);
+  common_area.message_number = "000000011";
+  post("S", " ");
+  EXPECT_EQ(common_area.message_number, "000000011");
+
+  record(DAY);
+  common_area.process_date = "20240306";
+  {
+    const Interceptor refuse{"REMOVE", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text,
+            "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
+            "PROCESO DEFINITIVO");
+  EXPECT_EQ(common_area.message_number, MESSAGE_FILE_NOT_REMOVED);
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all(DAY)));
+  EXPECT_EQ(counter(), 101);
+  EXPECT_THAT(marked_days(), ElementsAre("    XX"));
+  EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
 }
 
 /// The reading starts at company "0000", and by operator at the zeros that follow it, which sort
