@@ -103,8 +103,8 @@ class FinalRun {
   /// Reads with the start value of the key that the run reads by.
   template <class Read>
   Status from_start_key(Read read) const {
-    return reads_by_account_ ? read(first_by_account(LOWEST_COMPANY))
-                             : read(first_by_operator(LOWEST_COMPANY, KEY_ZEROS<5>));
+    return reads_by_account_ ? read(first_by_account(COMPANY_ZEROS))
+                             : read(first_by_operator(COMPANY_ZEROS, KEY_ZEROS<5>));
   }
 
   /// Whether the journal's module removed the file. The module shows a message when it could not;
