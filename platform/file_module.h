@@ -50,6 +50,11 @@ class FileModule {
     std::get<Key>(key_buffers_) = key;
     return request(BTR_GET_GREATER_OR_EQUAL, record, Key::KEY_NUMBER);
   }
+  template <class Key>
+  Status get_less(Record& record, const Key& key) {
+    std::get<Key>(key_buffers_) = key;
+    return request(BTR_GET_LESS, record, Key::KEY_NUMBER);
+  }
 
   /// Goes on along the key of the request before it.
   Status get_next(Record& record) { return request(BTR_GET_NEXT, record, last_key_number_); }

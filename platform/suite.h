@@ -19,6 +19,9 @@ void report_error(CommonArea& common_area, Label label, Operation operation, Sta
 void report_error_and_cancel(CommonArea& common_area, Label label, Operation operation,
                              Status status);
 
+/// What a module that deletes its file on a close shows when the file is still there.
+inline constexpr std::string_view MESSAGE_FILE_NOT_REMOVED = "000114531";
+
 /// Shows a message through GUMBR53. `message_number` is eight digits and the message's kind.
 void show_message(CommonArea& common_area, std::string_view message_number);
 

@@ -1,9 +1,12 @@
 // VORPT29A: the final run of the day. It prints the accounting summary, posts the treasury's
 // journal to the accounting module in one transaction, and deletes the journal only once that
 // transaction is committed.
+#include <utility>
+
 #include "COPYS/frame/program.h"
 #include "COPYS/journal/start_keys.h"
 #include "platform/journal_module.h"
+#include "platform/suite.h"
 #include "platform/transaction.h"
 #include "programa/posting/day_register.h"
 #include "programa/posting/posting.h"
@@ -52,14 +55,23 @@ class FinalRun {
     close_all_but_the_journal();
     if (!posting_.failed()) record_day_register(common_area_, notices);
     const bool posted = settle_transaction();
-    journal_.close(posted && journal_exists_ ? DELETE_ON_CLOSE_KEY : 0);
+    if (!posted || !journal_exists_) {
+      journal_.close();
+    } else if (!delete_journal()) {
+      outcome_.fail(
+          "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
+          "PROCESO DEFINITIVO");
+    }
   }
 
  private:
   void summarise_and_post() {
     auto entry = blank<JournalRecord>();
-    Status status = read_first(entry);
-    journal_exists_ = status != BTR_STATUS_FILE_NOT_OPEN;  // every final run leaves none
+    if (!reaches_every_entry(entry)) return;
+    Status status = from_start_key(
+        [&](const auto& start_key) { return journal_.get_greater_or_equal(entry, start_key); });
+    // No file is an empty journal: a final run that ends well deletes it.
+    journal_exists_ = status != BTR_STATUS_FILE_NOT_OPEN;
     if (!journal_exists_) return;
 
     for (; status == BTR_STATUS_SUCCESS; status = journal_.get_next(entry)) {
@@ -74,11 +86,35 @@ class FinalRun {
     }
   }
 
-  Status read_first(JournalRecord& entry) {
-    return reads_by_account_
-               ? journal_.get_greater_or_equal(entry, first_by_account(LOWEST_COMPANY))
-               : journal_.get_greater_or_equal(entry,
-                                               first_by_operator(LOWEST_COMPANY, KEY_ZEROS<5>));
+  /// The journal is deleted as a whole, so an entry that sorts before the start key, where the
+  /// reading never comes, stops the run before anything is posted: a blank company, or under the
+  /// operator key company "0000", whose packed operator number sorts below the start key's zeros.
+  bool reaches_every_entry(JournalRecord& entry) {
+    const Status below =
+        from_start_key([&](const auto& start_key) { return journal_.get_less(entry, start_key); });
+    if (below == BTR_STATUS_END_OF_FILE || below == BTR_STATUS_FILE_NOT_OPEN) return true;
+    outcome_.fail(below == BTR_STATUS_SUCCESS
+                      ? "HAY MOVIMIENTOS DEL DIARIO QUE EL PROCESO NO PUEDE LEER (EMPRESA EN "
+                        "BLANCO O 0000): NO SE CONTABILIZO NADA"
+                      : "NO SE PUDO LEER EL DIARIO DE TESORERIA");
+    return false;
+  }
+
+  /// Reads with the start value of the key that the run reads by.
+  template <class Read>
+  Status from_start_key(Read read) const {
+    return reads_by_account_ ? read(first_by_account(COMPANY_ZEROS))
+                             : read(first_by_operator(COMPANY_ZEROS, KEY_ZEROS<5>));
+  }
+
+  /// Whether the journal's module removed the file. The module shows a message when it could not;
+  /// where it shows none, the common area keeps the message number that it had.
+  bool delete_journal() {
+    const Text<9> message_number = std::exchange(common_area_.message_number, {});
+    journal_.close(DELETE_ON_CLOSE_KEY);
+    if (common_area_.message_number == MESSAGE_FILE_NOT_REMOVED) return false;
+    if (common_area_.message_number.is_blank()) common_area_.message_number = message_number;
+    return true;
   }
 
   void close_all_but_the_journal() {

@@ -6,7 +6,6 @@ namespace treasury {
 namespace {
 
 constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
-constexpr std::string_view MESSAGE_FILE_NOT_REMOVED = "000114531";
 
 }  // namespace
 

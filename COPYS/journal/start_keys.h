@@ -1,5 +1,5 @@
-// Where the journal's reports start to read. The journal's modules take zeros as the lowest value
-// of a number and blanks as that of a text.
+// Where the journal's reports start to read: a company followed by zeros and blanks. An entry whose
+// key sorts below that, one of a blank company for instance, is never read.
 #pragma once
 
 #include "records/journal_record.h"
@@ -12,8 +12,8 @@ inline constexpr auto KEY_ZEROS = Text<N>::filled('0');
 template <std::size_t N>
 inline constexpr Text<N> KEY_BLANKS;
 
-/// Before every company.
-inline constexpr Text<4> LOWEST_COMPANY = KEY_ZEROS<4>;
+/// Company "0000", where a report that reads every company starts. A blank company sorts below it.
+inline constexpr Text<4> COMPANY_ZEROS = KEY_ZEROS<4>;
 
 /// Key 0, which starts the record.
 inline JournalRecord first_by_currency(const Text<4>& company_code) {

@@ -35,8 +35,10 @@ AccountGroup group_of(const JournalRecord& entry, bool by_operator) {
           .cost_centre_code = entry.cost_centre_code};
 }
 
-/// Whatever is not a credit is a debit, a voided entry too.
+/// A voided entry adds to neither side, as in the journal's listing. Whatever else is not a credit
+/// is a debit.
 Sums sums_of(const JournalRecord& entry) {
+  if (entry.debit_credit == ENTRY_VOIDED) return {};
   const Cents amount = entry.amount.value();
   return entry.debit_credit == ENTRY_CREDIT ? Sums{.credit = amount} : Sums{.debit = amount};
 }

@@ -10,6 +10,7 @@ namespace treasury {
 namespace {
 
 constexpr std::string_view EVERY_OFFICE = "000";
+/// Where the reading by operator starts: company "0000" and those below it are never read.
 constexpr Text<4> FIRST_COMPANY = "0001";
 
 bool selects(const SummarySelection& selection, const JournalRecord& entry) {
@@ -39,7 +40,7 @@ void print_summary(CommonArea& common_area, ReportWriter& writer,
   JournalModule journal{common_area};
   auto entry = blank<JournalRecord>();
   const Text<4> company_code =
-      declaration.starts_at_own_company ? common_area.company_code : LOWEST_COMPANY;
+      declaration.starts_at_own_company ? common_area.company_code : COMPANY_ZEROS;
   Status status = read_first(journal, entry, company_code, selection);
   for (; status == BTR_STATUS_SUCCESS; status = journal.get_next(entry)) {
     if (selects(selection, entry)) summary.add(entry);

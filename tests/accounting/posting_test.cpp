@@ -1,4 +1,5 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
+#include "platform/suite.h"
 #include "records/day_register_record.h"
 #include "tests/accounting/accounting_test.h"
 #include "tests/support/notices.h"
@@ -31,10 +32,15 @@ Strings bytes_of_all(const std::vector<Entry>& entries) {
 
 class FinalPosting : public AccountingTest {
  protected:
-  void post(Text<1> no_posting = "S", Text<1> part = " ") {
+  void post(Text<1> no_posting = "S", Text<1> part = " ", Text<1> key_break = "N") {
     Text<1> type = "R";
-    Text<1> key_break = "N";
     VORPT29A(&common_area, nullptr, &no_posting, &part, &type, &key_break);
+  }
+
+  Strings journal_entries() {
+    Strings journal;
+    for (const auto& entry : records_of<JournalWorkFile>()) journal.emplace_back(text_of(entry));
+    return journal;
   }
 
   Strings posted_copies() {
@@ -82,9 +88,7 @@ class FinalPosting : public AccountingTest {
     EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
     EXPECT_EQ(counter(), 99);
     EXPECT_THAT(marked_days(), IsEmpty());
-    Strings journal;
-    for (const auto& entry : records_of<JournalWorkFile>()) journal.emplace_back(text_of(entry));
-    EXPECT_EQ(journal, bytes_of_all(DAY));
+    EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
     common_area.message_text = "";
   }
 };
@@ -175,13 +179,14 @@ TEST_F(FinalPosting, DeletesTheJournalLastAfterTheCommit) {
   CallLog log{"TRANSAC", "GUMBR999", "VORPA11", "DRALA01",  "DRALA02",
               "DRALA06", "DRALA15",  "GUMBA05", "DRALA192", "GUMBA10"};
   post("S", "D");
-  EXPECT_THAT(
-      log.take(),
-      ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "GUMBR999",  "VORPA11 9",  "GUMBA05 5",
-                        "DRALA02 1",    "DRALA02 2",      "GUMBR999",  "VORPA11 6",  "DRALA06 5",
-                        "DRALA06 3",    "DRALA01 5",      "DRALA01 1", "DRALA15 1",  "GUMBA10 1",
-                        "DRALA06 1",    "DRALA02 1",      "GUMBA05 1", "DRALA192 5", "DRALA192 2",
-                        "TRANSAC 20",   "cancel TRANSAC", "GUMBR999",  "VORPA11 1"}));
+  EXPECT_THAT(log.take(),
+              ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "GUMBR999",   "VORPA11 10",
+                                "GUMBR999",     "VORPA11 9",      "GUMBA05 5",  "DRALA02 1",
+                                "DRALA02 2",    "GUMBR999",       "VORPA11 6",  "DRALA06 5",
+                                "DRALA06 3",    "DRALA01 5",      "DRALA01 1",  "DRALA15 1",
+                                "GUMBA10 1",    "DRALA06 1",      "DRALA02 1",  "GUMBA05 1",
+                                "DRALA192 5",   "DRALA192 2",     "TRANSAC 20", "cancel TRANSAC",
+                                "GUMBR999",     "VORPA11 1"}));
 }
 
 TEST_F(FinalPosting, AnEmptyJournalIsDeletedAndAMissingOneIsLeftAlone) {
@@ -335,14 +340,90 @@ TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
   EXPECT_EQ(sent[1].notice_record_image, text_of(months[0]));
 }
 
-TEST_F(FinalPosting, AFailedDayRegisterCostsOnlyTheMarkAndItsNotice) {
-  record(DAY);
+TEST_F(FinalPosting, AFailedDayRegisterIsReportedAndCostsOnlyTheMarkAndItsNotice) {
   switch_notices_on(common_area);
-  const Interceptor fault = failing("DRALA192", BTR_INSERT, BTR_STATUS_IO_ERROR);
-  post();
+  const auto round = [&](Operation operation, Status status) {
+    record(DAY);
+    {
+      const Interceptor fault = failing("DRALA192", operation, status);
+      post();
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_FALSE(exists(JOURNAL));
+    EXPECT_THAT(notices(common_area), IsEmpty());
+    return take_reports();
+  };
+  EXPECT_THAT(round(BTR_INSERT, BTR_STATUS_IO_ERROR), ElementsAre("DRALA192 2 2"));
   expect_day_posted();
-  EXPECT_THAT(notices(common_area), IsEmpty());
-  EXPECT_FALSE(exists(JOURNAL));
+  EXPECT_THAT(marked_days(), IsEmpty());
+
+  auto month = blank<DayRegisterRecord>();
+  month.company_code = "0001";
+  month.year_and_month = 202403;
+  month.program_name = "VORPT29";
+  month.days.put(4, "X");
+  store<DayRegisterFile>({month});
+  EXPECT_THAT(round(BTR_UPDATE, BTR_STATUS_DUPLICATE_KEY), ElementsAre("DRALA192 3 5"));
+  EXPECT_THAT(round(BTR_GET_EQUAL, BTR_STATUS_IO_ERROR), ElementsAre("DRALA192 5 2"));
+  EXPECT_THAT(marked_days(), ElementsAre("   X"));
+}
+
+TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
+  record(DAY);
+  common_area.message_number = "000000011";
+  post("S", " ");
+  EXPECT_EQ(common_area.message_number, "000000011");
+
+  record(DAY);
+  common_area.process_date = "20240306";
+  {
+    const Interceptor refuse{"REMOVE", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text,
+            "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
+            "PROCESO DEFINITIVO");
+  EXPECT_EQ(common_area.message_number, MESSAGE_FILE_NOT_REMOVED);
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all(DAY)));
+  EXPECT_EQ(counter(), 101);
+  EXPECT_THAT(marked_days(), ElementsAre("    XX"));
+  EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+}
+
+/// The reading starts at company "0000", and by operator at the zeros that follow it, which sort
+/// above every packed operator number.
+TEST_F(FinalPosting, AnEntryThatTheReadingCannotReachKeepsTheJournalWhole) {
+  struct Case {
+    const char* key_break;
+    std::string_view company;
+    bool reachable;
+  };
+  for (const Case& unusual :
+       {Case{"N", "    ", false}, Case{"N", "000 ", false}, Case{"S", "0000", false},
+        Case{" ", "0000", false}, Case{"N", "0000", true}, Case{" ", "0001", true}}) {
+    SCOPED_TRACE(testing::Message() << '"' << unusual.key_break << "\" " << unusual.company);
+    const std::vector<Entry> entries = {DAY[0], DAY[1], {.company = unusual.company}};
+    const std::size_t copies_before = posted_copies().size();
+    std::filesystem::remove(path_of(JOURNAL));
+    record(entries);
+    post("S", " ", unusual.key_break);
+    if (unusual.reachable) {
+      EXPECT_EQ(common_area.error_flag, "0");
+      EXPECT_EQ(posted_copies().size(), copies_before + entries.size());
+      EXPECT_FALSE(exists(JOURNAL));
+    } else {
+      EXPECT_EQ(common_area.error_flag, "1");
+      EXPECT_EQ(common_area.message_text,
+                "HAY MOVIMIENTOS DEL DIARIO QUE EL PROCESO NO PUEDE LEER (EMPRESA EN BLANCO O "
+                "0000): NO SE CONTABILIZO NADA");
+      EXPECT_THAT(journal_entries(), UnorderedElementsAreArray(bytes_of_all(entries)));
+      EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+      EXPECT_EQ(counter(), 99);
+      EXPECT_THAT(marked_days(), IsEmpty());
+    }
+    common_area.message_text = "";
+  }
 }
 
 /// Every round starts from a copy of the same files, in a process of its own.

@@ -134,14 +134,59 @@ TEST_F(AccountingSummary, BreaksAtEveryLevelAndHeadsEachGroupWithItsOwnOffice) {
       outline(),
       ElementsAre("# SOLES AL 4/03/2024", "1.00 1101 CAJA", "1.00 TOTAL FECHA",
                   "1.00 TOTAL OFICINA",  //
-                  "# SOLES AL 4/03/2024, CENTRO", "2.00 1101 CAJA", "4.00 1101-001 CAJA",
-                  "8.00 1101-001 CAJA", "14.00 TOTAL FECHA",  //
+                  "# SOLES AL 4/03/2024, CENTRO", "2.00 1101 CAJA", "8.00 1101-001 CAJA",
+                  "10.00 TOTAL FECHA",  //
                   "# SOLES AL 11/03/2024, CENTRO", "1101-001 CAJA 16.00", "TOTAL FECHA 16.00",
-                  "14.00 TOTAL OFICINA 16.00", "15.00 TOTAL EMPRESA 16.00",
+                  "10.00 TOTAL OFICINA 16.00", "11.00 TOTAL EMPRESA 16.00",
                   "# 007 AL 4/03/2024, 009", "32.00 1101-001 CAJA", "32.00 TOTAL FECHA",
                   "32.00 TOTAL OFICINA", "32.00 TOTAL EMPRESA",  //
                   "# SOLES AL 4/03/2024", "64.00 1101-001 **** C U E N T A N O E X I S T",
                   "64.00 TOTAL FECHA", "64.00 TOTAL OFICINA", "64.00 TOTAL EMPRESA"));
+}
+
+/// A voided entry adds to no sum: not in its account's group, and not where it is alone.
+TEST_F(AccountingSummary, TheListingAndEverySummaryLeaveAVoidedEntryOut) {
+  const std::vector<Entry> day{{.voucher = 1, .account = "1101", .side = "1", .amount = 100'00},
+                               {.voucher = 1, .account = "1101", .side = "3", .amount = 50'00},
+                               {.voucher = 1, .account = "2102", .side = "2", .amount = 100'00},
+                               {.voucher = 2, .account = "3301", .side = "3", .amount = 70'00}};
+  const auto totals_of = [&](const Strings& outline) {
+    Strings totals;
+    for (const std::string& line : outline) {
+      if (line.find("TOTAL") != std::string::npos) totals.push_back(line);
+    }
+    return totals;
+  };
+  record(day);
+  Date every_date = "00000000";
+  Text<1> every_currency = "3";
+  Text<1> no = "N";
+  VORPT26A(&common_area, &every_date, &every_currency, &every_date, &every_currency, &every_date,
+           &every_currency, &every_date, &every_currency, &no, &no);
+  EXPECT_EQ(totals_of(outline()).back(), "* TOTAL GENERAL * 100.00 100.00");
+
+  const Strings summary{"100.00 1101-001 CAJA", "2102-001 AHORROS 100.00",
+                        "100.00 TOTAL FECHA 100.00", "100.00 TOTAL OFICINA 100.00",
+                        "100.00 TOTAL EMPRESA 100.00"};
+  const auto below_the_heading = [&] {
+    Strings lines = outline();
+    lines.erase(lines.begin());
+    return lines;
+  };
+  for (auto* program : {VORPT27A, VORPT28A}) {
+    summarise(program);
+    EXPECT_EQ(below_the_heading(), summary);
+  }
+  final_run();
+  EXPECT_EQ(below_the_heading(), summary);
+  Strings posted;
+  for (const JournalRecord& entry : records_of<AccountingJournalFile>()) {
+    posted.push_back(words_of(
+        Text<40>::joined({entry.voucher_type, entry.ledger_account_number.trimmed(),
+                          entry.debit_credit, " ", std::to_string(entry.amount.value())})));
+  }
+  EXPECT_THAT(posted, testing::UnorderedElementsAre("C11011 10000", "C11013 5000", "C21022 10000",
+                                                    "C33013 7000", "R11011 10000", "R21022 10000"));
 }
 
 TEST_F(AccountingSummary, FiltersAndOperatorBreaks) {
