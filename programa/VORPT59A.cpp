@@ -26,7 +26,6 @@ constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
 constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
 constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
-constexpr std::string_view LEFTOVER_EXPORT_FILE = ". Archivo incompleto: ";
 constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
 
 /// One run. The card and control files stay open in their modules.
@@ -46,7 +45,7 @@ class ExportRun {
       if (deliver(header_reference_number)) {
         update_export_control();
       } else if (!set_cards_back()) {
-        return add_to_message(CARDS_LEFT_MARKED, files_.temporary_name());
+        return outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
       }
     }
     files_.remove_temporary_file();
@@ -125,9 +124,6 @@ class ExportRun {
     header.export_card_count = marked_cards_.size();
     const bool written = files_.write_export_file(header);
     control_.export_sequence = header.export_sequence;
-    if (!files_.leftover_name().empty()) {
-      add_to_message(LEFTOVER_EXPORT_FILE, files_.leftover_name());
-    }
     return written;
   }
 
@@ -165,12 +161,6 @@ class ExportRun {
   ChangeStampA stamp() const {
     const Timestamp moment = now();
     return change_stamp<ChangeStampA>(common_area_, moment.date, moment.time);
-  }
-
-  /// After the reason for the failure, names a file that somebody must see to.
-  void add_to_message(std::string_view text, std::string_view file_name) {
-    Text<200>& message = common_area_.message_text;
-    message = Text<200>::joined({message.trimmed(), text, file_name});
   }
 
   CommonArea& common_area_;
