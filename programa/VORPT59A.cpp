@@ -2,6 +2,7 @@
 // record. When it returns, each card is either marked and in a complete export file, or waiting
 // and in none; where even that cannot be had, the message names the files to look at.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "COPYS/frame/processing_program.h"
@@ -44,7 +45,8 @@ class ExportRun {
       take_cards(*address);
       if (deliver(header_reference_number)) {
         update_export_control();
-      } else if (!set_cards_back()) {
+      } else if (auto still_marked = set_cards_back(); !still_marked.empty()) {
+        files_.keep_lines_of(std::move(still_marked));
         return outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
       }
     }
@@ -139,13 +141,13 @@ class ExportRun {
                                       text_of(control_));
   }
 
-  /// Goes on past a card that fails.
-  bool set_cards_back() {
-    bool all_set_back = true;
+  /// Goes on past a card that fails. Gives the cards that may still be marked.
+  std::vector<Text<16>> set_cards_back() {
+    std::vector<Text<16>> not_set_back;
     for (const Text<16>& card_number : marked_cards_) {
-      if (!set_back(card_number)) all_set_back = false;
+      if (!set_back(card_number)) not_set_back.push_back(card_number);
     }
-    return all_set_back;
+    return not_set_back;
   }
 
   /// What another station has made of the card meanwhile stands.

@@ -62,6 +62,23 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
   return false;
 }
 
+void ExportFiles::keep_lines_of(std::vector<Text<16>> card_numbers) {
+  std::ranges::sort(card_numbers);
+  temporary_file_.close();
+  auto kept_name = free_temporary_name();
+  if (!kept_name) return;
+
+  LineSequentialFile kept;
+  const bool copied = temporary_file_.open_input(temporary_name_).ok() &&
+                      kept.open_output(*kept_name).ok() && copy_lines_of(card_numbers, kept);
+  temporary_file_.close();
+  if (kept.close().ok() && copied && remove_file(bytes_of(temporary_name_)) == RESULT_SUCCESS) {
+    temporary_name_ = *kept_name;
+  } else {
+    remove_file(bytes_of(*kept_name));
+  }
+}
+
 void ExportFiles::remove_temporary_file() {
   temporary_file_.close();
   if (!temporary_name_.is_blank()) remove_file(bytes_of(temporary_name_));
@@ -99,6 +116,18 @@ bool ExportFiles::copy_lines(const CardExportHeaderRecord& header,
     }
   }
   return true;
+}
+
+/// True when the temporary file has been read to its end and every line of the cards written.
+bool ExportFiles::copy_lines_of(const std::vector<Text<16>>& sorted_card_numbers,
+                                LineSequentialFile& kept) {
+  CardExportRecord line;
+  FileStatus read;
+  while ((read = temporary_file_.read(line)).ok()) {
+    const bool is_kept = std::ranges::binary_search(sorted_card_numbers, line.card_number);
+    if (is_kept && !write_line(kept, line).ok()) return false;
+  }
+  return read.at_end();
 }
 
 bool ExportFiles::ok_else_fail(const FileStatus& status, std::string_view failure) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "COPYS/frame/processing_program.h"
 #include "platform/file_handler.h"
@@ -29,6 +30,11 @@ class ExportFiles {
   /// of a file that cannot be completed is removed, or else named in the message.
   bool write_export_file(CardExportHeaderRecord& header);
 
+  /// Leaves, in the place of the temporary file, one that holds only the lines of these cards:
+  /// whoever completes the export from it must not send the others again. Where that file cannot
+  /// be made whole, the temporary file stays as it is.
+  void keep_lines_of(std::vector<Text<16>> card_numbers);
+
   void remove_temporary_file();
   std::string_view temporary_name() const { return temporary_name_.trimmed(); }
 
@@ -39,6 +45,7 @@ class ExportFiles {
   std::optional<TemporaryFileName> free_temporary_name() const;
   std::optional<ExportFileName> free_export_name(CardExportHeaderRecord& header) const;
   bool copy_lines(const CardExportHeaderRecord& header, LineSequentialFile& export_file);
+  bool copy_lines_of(const std::vector<Text<16>>& sorted_card_numbers, LineSequentialFile& kept);
 
   /// Fails the run with `failure` unless the file handler's answer is success.
   bool ok_else_fail(const FileStatus& status, std::string_view failure);
