@@ -1,6 +1,7 @@
 // VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
 // They all pass through a keyed work file, so the output is not touched until the whole input has
 // been read; an output that cannot be written whole is removed.
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/clock.h"
@@ -29,8 +30,9 @@ class Transformation {
   explicit Transformation(CommonArea& common_area)
       : common_area_(common_area),
         outcome_(common_area),
-        work_file_name_(Text<45>::joined({common_area.data_drive, R"(:\keld\tarvendo\)",
-                                          common_area.user_number, now().time, ".dat"})) {}
+        work_file_name_(
+            Text<45>::joined({common_area.data_drive, R"(:\keld\tarvendo\)",
+                              file_name_digits(common_area.user_number), now().time, ".dat"})) {}
 
   void run(std::string_view header, std::string_view detail, std::string_view trailer,
            InputFileName input_name, const OutputFileName& output_name) {

@@ -56,7 +56,7 @@ class MovementQuery {
     const std::string_view drive = common_area.data_drive.trimmed();
     const auto name_at = [&](const Time& time) {
       return QueryFileName::joined({drive, drive.empty() ? "" : ":", R"(\keld\tarvendo\temp\)",
-                                    common_area.user_number, time, ".Dat"});
+                                    file_name_digits(common_area.user_number), time, ".Dat"});
     };
     return free_file_name(now().time, name_at).value_or(QueryFileName{});
   }

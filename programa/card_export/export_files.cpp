@@ -87,7 +87,7 @@ void ExportFiles::remove_temporary_file() {
 std::optional<ExportFiles::TemporaryFileName> ExportFiles::free_temporary_name() const {
   const auto name_at = [this](const Time& time) {
     return TemporaryFileName::joined({common_area_.data_drive, R"(:\keld\tarvendo\temp\)",
-                                      common_area_.user_number, time, ".txt"});
+                                      file_name_digits(common_area_.user_number), time, ".txt"});
   };
   return free_file_name(now().time, name_at);
 }

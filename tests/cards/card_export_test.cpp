@@ -247,6 +247,19 @@ TEST_F(CardExport, TheSequenceWrapsAndTheRestOfTheControlRecordStays) {
   EXPECT_THAT(controls(), ElementsAre("0001000720240315000000420000000000000077"));
 }
 
+TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
+  store<CardFile>({card(1)});
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  Strings created;
+  FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
+    if (operation == RT_FILE_OPEN_OUTPUT) created.emplace_back(name);
+    return "";
+  }};
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_EXPORT));
+  EXPECT_EQ(card_statuses(), "6");
+}
+
 TEST_F(CardExport, ACallThatArrivesWithAnErrorChangesNothing) {
   store<CardFile>({card(1)});
   common_area.error_flag = "1";

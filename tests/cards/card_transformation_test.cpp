@@ -66,6 +66,17 @@ TEST_F(CardTransformation, AnEmptyOrMissingInputGivesTheFrameAlone) {
   }
 }
 
+TEST_F(CardTransformation, NamesTheWorkFileAfterTheDigitsOfTheUserNumber) {
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  Strings created;
+  RecordManagerFaults watch{[&](const RecordManagerCall& call) {
+    if (call.operation == BTR_CREATE) created.emplace_back(call.file);
+    return BTR_STATUS_SUCCESS;
+  }};
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(created, ElementsAre(WORK_FOLDER + R"(\0000008009073025.dat)"));
+}
+
 TEST_F(CardTransformation, AWorkFileThatCannotBeCreatedIsNamedInTheMessageOnly) {
   RecordManagerFaults faults{[](const RecordManagerCall& call) {
     if (call.operation != BTR_CREATE) return BTR_STATUS_SUCCESS;
