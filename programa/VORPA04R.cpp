@@ -2,6 +2,7 @@
 // then takes its place. At every moment one of the two is complete, and a complete one is removed
 // only while the other is complete too.
 #include "COPYS/file_access/file_creation.h"
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/record_manager.h"
@@ -44,10 +45,11 @@ class Rebuild {
   /// The station's number, in the current directory. A file that already has the name was left by
   /// an interrupted rebuild and may be the only copy of its records. Blank when no name is free.
   FilePath free_temporary_name() const {
-    FilePath name = common_area_.station_number;
+    const Digits<8> station = file_name_digits(common_area_.station_number);
+    FilePath name = station;
     for (Digits<3> suffix = 1; file_exists(bytes_of(name)); ++suffix) {
       if (suffix.value() == 0) return {};
-      name = FilePath::joined({common_area_.station_number, ".", suffix});
+      name = FilePath::joined({station, ".", suffix});
     }
     return name;
   }

@@ -1,6 +1,7 @@
 // VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
 // They all pass through a keyed work file, so the output is not touched until the whole input has
-// been read.
+// been read; an output that cannot be written whole is removed.
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/clock.h"
@@ -29,8 +30,9 @@ class Transformation {
   explicit Transformation(CommonArea& common_area)
       : common_area_(common_area),
         outcome_(common_area),
-        work_file_name_(Text<45>::joined({common_area.data_drive, R"(:\keld\tarvendo\)",
-                                          common_area.user_number, now().time, ".dat"})) {}
+        work_file_name_(
+            Text<45>::joined({common_area.data_drive, R"(:\keld\tarvendo\)",
+                              file_name_digits(common_area.user_number), now().time, ".dat"})) {}
 
   void run(std::string_view header, std::string_view detail, std::string_view trailer,
            InputFileName input_name, const OutputFileName& output_name) {
@@ -56,13 +58,14 @@ class Transformation {
     const Status status =
         work_file_.open(common_area_, bytes_of(work_file_name_), OPEN_MODE_ACCELERATED,
                         bytes_of(common_area_.btrieve_owner_name), sizeof record_);
-    return succeeded("OPEN", BTR_OPEN, status);
+    return ok_else_report_and_fail("OPEN", BTR_OPEN, status);
   }
 
   bool append(std::string_view line) {
     ++record_.card_sort_sequence;
     record_.line = line;
-    return succeeded("INSERT", BTR_INSERT, work_file_.request(common_area_, BTR_INSERT, record_));
+    return ok_else_report_and_fail("INSERT", BTR_INSERT,
+                                   work_file_.request(common_area_, BTR_INSERT, record_));
   }
 
   /// An input that does not exist has no cards, and that is no failure.
@@ -80,23 +83,32 @@ class Transformation {
     return status.at_end();
   }
 
-  void write_output(const OutputFileName& name) {
+  /// Comes after every other step has succeeded. An output that fails once it is open holds part
+  /// of the lines, which nobody must take for the whole file, so it is removed.
+  void write_output(OutputFileName name) {
     LineSequentialFile output;
     if (!output.open_output(name).ok()) return outcome_.fail(OUTPUT_NOT_CREATED);
 
+    write_lines(output);
+    if (!output.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
+    if (outcome_.failed()) remove_incomplete_file(outcome_, bytes_of(name));
+  }
+
+  /// The work file's lines in key order, until the end or a failure.
+  void write_lines(LineSequentialFile& output) {
     record_.card_sort_sequence = 0;
     for (Operation read = BTR_GET_GREATER_OR_EQUAL;; read = BTR_GET_NEXT) {
       const Status status = work_file_.request(common_area_, read, record_);
-      if (status == BTR_STATUS_END_OF_FILE || !succeeded("GET", read, status)) break;
+      if (status == BTR_STATUS_END_OF_FILE || !ok_else_report_and_fail("GET", read, status)) return;
       if (!output.write(text_of(CardOutputRecord{record_.line})).ok()) {
         return outcome_.fail(OUTPUT_NOT_WRITTEN);
       }
     }
-    if (!output.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
   }
 
   /// Reports a failure of the work file, and fails the run.
-  bool succeeded(std::string_view operation_name, Operation operation, Status status) {
+  bool ok_else_report_and_fail(std::string_view operation_name, Operation operation,
+                               Status status) {
     if (status == BTR_STATUS_SUCCESS) return true;
     report_error_and_cancel(common_area_, "TRABAJO", operation, status);
     fail_work_file(operation_name, status);

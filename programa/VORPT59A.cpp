@@ -2,6 +2,7 @@
 // record. When it returns, each card is either marked and in a complete export file, or waiting
 // and in none; where even that cannot be had, the message names the files to look at.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "COPYS/frame/processing_program.h"
@@ -26,7 +27,6 @@ constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
 constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
 constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
-constexpr std::string_view LEFTOVER_EXPORT_FILE = ". Archivo incompleto: ";
 constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
 
 /// One run. The card and control files stay open in their modules.
@@ -45,8 +45,9 @@ class ExportRun {
       take_cards(*address);
       if (deliver(header_reference_number)) {
         update_export_control();
-      } else if (!set_cards_back()) {
-        return add_to_message(CARDS_LEFT_MARKED, files_.temporary_name());
+      } else if (auto still_marked = set_cards_back(); !still_marked.empty()) {
+        files_.keep_lines_of(std::move(still_marked));
+        return outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
       }
     }
     files_.remove_temporary_file();
@@ -125,9 +126,6 @@ class ExportRun {
     header.export_card_count = marked_cards_.size();
     const bool written = files_.write_export_file(header);
     control_.export_sequence = header.export_sequence;
-    if (!files_.leftover_name().empty()) {
-      add_to_message(LEFTOVER_EXPORT_FILE, files_.leftover_name());
-    }
     return written;
   }
 
@@ -143,13 +141,13 @@ class ExportRun {
                                       text_of(control_));
   }
 
-  /// Goes on past a card that fails.
-  bool set_cards_back() {
-    bool all_set_back = true;
+  /// Goes on past a card that fails. Gives the cards that may still be marked.
+  std::vector<Text<16>> set_cards_back() {
+    std::vector<Text<16>> not_set_back;
     for (const Text<16>& card_number : marked_cards_) {
-      if (!set_back(card_number)) all_set_back = false;
+      if (!set_back(card_number)) not_set_back.push_back(card_number);
     }
-    return all_set_back;
+    return not_set_back;
   }
 
   /// What another station has made of the card meanwhile stands.
@@ -165,12 +163,6 @@ class ExportRun {
   ChangeStampA stamp() const {
     const Timestamp moment = now();
     return change_stamp<ChangeStampA>(common_area_, moment.date, moment.time);
-  }
-
-  /// After the reason for the failure, names a file that somebody must see to.
-  void add_to_message(std::string_view text, std::string_view file_name) {
-    Text<200>& message = common_area_.message_text;
-    message = Text<200>::joined({message.trimmed(), text, file_name});
   }
 
   CommonArea& common_area_;

@@ -1,7 +1,9 @@
-// Names for new files that are told apart by the time of day.
+// Names for new files: the parts that come from the caller, and the time of day that tells them
+// apart.
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 
@@ -9,6 +11,13 @@
 #include "records/date.h"
 
 namespace treasury {
+
+/// A number field of the common area, such as `user_number`, as a file name takes it: its digits,
+/// whatever else the caller has left there, so that no name made from it leads out of its folder.
+template <std::size_t N>
+constexpr Digits<N> file_name_digits(const Digits<N>& number) {
+  return number.value();
+}
 
 /// Bounds the search where every name seems to be taken.
 inline constexpr int FREE_FILE_NAME_ATTEMPTS = 10'000;

@@ -1,10 +1,12 @@
 // What the frame of a processing program adds to that of every program.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "COPYS/frame/audit.h"
 #include "platform/runtime.h"
+#include "platform/suite.h"
 
 namespace treasury {
 
@@ -43,9 +45,24 @@ class RunOutcome {
 
   bool failed() const { return failed_; }
 
+  /// After the reason for the failure, names a file that somebody must see to.
+  void name_file(std::string_view text, std::string_view file_name) {
+    Text<200>& message = common_area_.message_text;
+    message = Text<200>::joined({message.trimmed(), text, file_name});
+  }
+
  private:
   CommonArea& common_area_;
   bool failed_ = false;
 };
+
+/// Removes what a failed run has written of a file, which nobody must take for a whole one. A file
+/// that stays is named in the message.
+inline void remove_incomplete_file(RunOutcome& outcome, std::span<char> name) {
+  if (remove_file(name) != RESULT_SUCCESS) {
+    outcome.name_file(". Archivo incompleto: ",
+                      without_trailing_blanks({name.data(), name.size()}));
+  }
+}
 
 }  // namespace treasury

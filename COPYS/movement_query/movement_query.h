@@ -40,7 +40,7 @@ class MovementQuery {
 
       FileModule<BankAccountFile>{common_area}.close();
       movements.close();
-      succeeded(common_area, BTR_CLOSE, file_.close());
+      ok_else_report(common_area, BTR_CLOSE, file_.close());
     });
   }
 
@@ -56,7 +56,7 @@ class MovementQuery {
     const std::string_view drive = common_area.data_drive.trimmed();
     const auto name_at = [&](const Time& time) {
       return QueryFileName::joined({drive, drive.empty() ? "" : ":", R"(\keld\tarvendo\temp\)",
-                                    common_area.user_number, time, ".Dat"});
+                                    file_name_digits(common_area.user_number), time, ".Dat"});
     };
     return free_file_name(now().time, name_at).value_or(QueryFileName{});
   }
@@ -94,17 +94,18 @@ class MovementQuery {
 
   /// The first record of a query creates its file.
   bool write(CommonArea& common_area, const QueryFileName& name, Record record) {
-    if (!file_.is_open() && !succeeded(common_area, BTR_OPEN, file_.open_output(name))) {
+    if (!file_.is_open() && !ok_else_report(common_area, BTR_OPEN, file_.open_output(name))) {
       return false;
     }
     record.query_sequence = last_sequence_.value() + 1;
-    if (!succeeded(common_area, BTR_INSERT, file_.write(record))) return false;
+    if (!ok_else_report(common_area, BTR_INSERT, file_.write(record))) return false;
     last_sequence_ = record.query_sequence;
     return true;
   }
 
-  /// Reports a failure.
-  static bool succeeded(CommonArea& common_area, Operation operation, const FileStatus& status) {
+  /// Reports a failure of the query file through GUMBR31, which is all the caller is told.
+  static bool ok_else_report(CommonArea& common_area, Operation operation,
+                             const FileStatus& status) {
     if (!status.ok()) report_error(common_area, "MOVIMIEN", operation, status.as_number());
     return status.ok();
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "COPYS/frame/free_file_name.h"
 #include "platform/clock.h"
 
 namespace treasury {
@@ -45,8 +46,8 @@ void append_stamp(TextCopyPath& path) {
 }  // namespace
 
 void TextCopy::open(const CommonArea& common_area) {
-  const auto folder =
-      Text<23>::joined({common_area.data_drive, R"(:\KELD\TEXTOS\)", common_area.user_number});
+  const auto folder = Text<23>::joined(
+      {common_area.data_drive, R"(:\KELD\TEXTOS\)", file_name_digits(common_area.user_number)});
   CBL_CREATE_DIR(folder.view().data(), sizeof folder);
 
   text_copy_path_ = TextCopyPath::joined({folder, "\\", as_file_name(common_area.option_title)});

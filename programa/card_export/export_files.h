@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "COPYS/frame/processing_program.h"
 #include "platform/file_handler.h"
@@ -26,27 +27,33 @@ class ExportFiles {
 
   /// Writes `header` and the first `export_card_count` lines gathered. The header's
   /// `export_sequence` first moves on to a number whose file name is free. What has been written
-  /// of a file that cannot be completed is removed.
+  /// of a file that cannot be completed is removed, or else named in the message.
   bool write_export_file(CardExportHeaderRecord& header);
+
+  /// Leaves, in the place of the temporary file, one that holds only the lines of these cards:
+  /// whoever completes the export from it must not send the others again. Where that file cannot
+  /// be made whole, the temporary file stays as it is.
+  void keep_lines_of(std::vector<Text<16>> card_numbers);
 
   void remove_temporary_file();
   std::string_view temporary_name() const { return temporary_name_.trimmed(); }
 
-  /// The name of an incomplete export file that could not be removed; else empty.
-  std::string_view leftover_name() const { return leftover_name_.trimmed(); }
-
  private:
+  using TemporaryFileName = Text<42>;
   using ExportFileName = Text<45>;
 
+  std::optional<TemporaryFileName> free_temporary_name() const;
   std::optional<ExportFileName> free_export_name(CardExportHeaderRecord& header) const;
   bool copy_lines(const CardExportHeaderRecord& header, LineSequentialFile& export_file);
-  bool succeeded(const FileStatus& status, std::string_view message);
+  bool copy_lines_of(const std::vector<Text<16>>& sorted_card_numbers, LineSequentialFile& kept);
+
+  /// Fails the run with `failure` unless the file handler's answer is success.
+  bool ok_else_fail(const FileStatus& status, std::string_view failure);
 
   const CommonArea& common_area_;
   RunOutcome& outcome_;
-  Text<42> temporary_name_;
+  TemporaryFileName temporary_name_;
   LineSequentialFile temporary_file_;
-  ExportFileName leftover_name_;
 };
 
 }  // namespace treasury

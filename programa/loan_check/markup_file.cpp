@@ -30,7 +30,7 @@ std::string font_record(const PrintRequest& request) {
 }  // namespace
 
 MarkupFileName free_markup_file_name(const CommonArea& common_area) {
-  const Digits<8> user = common_area.user_number.value();  // digits, whatever the field holds
+  const Digits<8> user = file_name_digits(common_area.user_number);
   const Timestamp moment = now();
   const auto name_at = [&](const Time& time) {
     return MarkupFileName::joined({user, moment.date, time, "vORPT10a1.txt"});

@@ -1,6 +1,7 @@
 // VORPT59A: the export file, the marks, the control record, and what is left after each failure.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/suite.h"
 #include "records/card_export_control_record.h"
@@ -120,8 +121,8 @@ class CardExport : public TreasuryTest {
     return records.empty() ? 0 : records.front().exported_card_total.value();
   }
 
-  /// Back to three waiting cards, no export and no control record.
-  void start_over() {
+  /// Back to these waiting cards, no export and no control record.
+  void start_over(std::vector<CardRecord> cards = {card(1), card(2), card(3)}) {
     for (const std::string& name : entry_names()) rt_cancel(name.c_str());
     rt_cancel("ZAFEA01");
     for (const std::string& folder : {EXPORT_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
@@ -130,7 +131,7 @@ class CardExport : public TreasuryTest {
         remove_file(path);
       }
     }
-    store<CardFile>({card(1), card(2), card(3)});
+    store<CardFile>(std::move(cards));
     // Under one identity the notices would collide with earlier ones, at one more call each.
     common_area.log_identity = ++round_;
   }
@@ -246,6 +247,19 @@ TEST_F(CardExport, TheSequenceWrapsAndTheRestOfTheControlRecordStays) {
   EXPECT_THAT(controls(), ElementsAre("0001000720240315000000420000000000000077"));
 }
 
+TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
+  store<CardFile>({card(1)});
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  Strings created;
+  FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
+    if (operation == RT_FILE_OPEN_OUTPUT) created.emplace_back(name);
+    return "";
+  }};
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_EXPORT));
+  EXPECT_EQ(card_statuses(), "6");
+}
+
 TEST_F(CardExport, ACallThatArrivesWithAnErrorChangesNothing) {
   store<CardFile>({card(1)});
   common_area.error_flag = "1";
@@ -352,11 +366,15 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
   EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
 }
 
-TEST_F(CardExport, WhatCannotBeUndoneIsKeptAndNamed) {
-  store<CardFile>({card(1), card(2)});
-  {
-    FileHandlerFaults full_disk{[](unsigned operation, std::string_view name) {
-      return operation == RT_FILE_CLOSE && name == FIRST_EXPORT ? "34" : "";
+/// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
+class UnfinishedCardExport : public CardExport {
+ protected:
+  UnfinishedCardExport() { start_over({card(1), card(2)}); }
+
+  std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
+    FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+      if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
+      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_EXPORT ? "34" : ""};
     }};
     Interceptor export_not_removed{"REMOVE", [](Call& call) {
                                      if (!call.text(0).starts_with(FIRST_EXPORT))
@@ -368,16 +386,51 @@ TEST_F(CardExport, WhatCannotBeUndoneIsKeptAndNamed) {
       return call.operation == BTR_UPDATE && ++updates == 3 ? BTR_STATUS_IO_ERROR
                                                             : BTR_STATUS_SUCCESS;
     }};
-    EXPECT_EQ(run(), "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_EXPORT +
-                         ". Quedan tarjetas marcadas sin exportar: " + TEMPORARY_FILE);
+    const std::string message = run();
+    EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+    EXPECT_EQ(card_statuses(), "63");
+    EXPECT_THAT(controls(), IsEmpty());
+    return message;
   }
-  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
-  EXPECT_EQ(card_statuses(), "63");
-  EXPECT_THAT(controls(), IsEmpty());
+
+  static Strings card_numbers_in(const std::string& name) {
+    Strings numbers;
+    for (const std::string& line : lines_of(name)) numbers.push_back(line.substr(172, 16));
+    return numbers;
+  }
+
+  /// The temporary file's name takes the next hundredth.
+  const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
+  const std::string MESSAGE_START =
+      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_EXPORT +
+      ". Quedan tarjetas marcadas sin exportar: ";
+};
+
+TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
+            MESSAGE_START + KEPT_FILE);
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 
   // A run that starts in the same hundredth of a second leaves the kept file alone.
   EXPECT_EQ(run(), "");
-  EXPECT_EQ(lines_of(TEMPORARY_FILE).at(0).substr(172, 16), "9000000000000001");
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+  EXPECT_EQ(card_statuses(), "66");
+}
+
+TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
+  for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
+    SCOPED_TRACE(failing);
+    start_over({card(1), card(2)});
+    EXPECT_EQ(run_with_kept_file_faults([&](unsigned operation, std::string_view) {
+                return operation == failing ? "30" : "";
+              }),
+              MESSAGE_START + TEMPORARY_FILE);
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre("9000000000000001", "9000000000000002"));
+    std::filesystem::remove(path_of(TEMPORARY_FILE));
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // VORPT19A: the framed output, and the failures of its three files.
+#include "records/catalogue_record.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -41,6 +42,9 @@ class CardTransformation : public TreasuryTest {
     EXPECT_THAT(files_in(WORK_FOLDER), IsEmpty());
     return std::string{common_area.message_text.trimmed()};
   }
+
+  /// What the output file holds; "none" when there is no such file.
+  static std::string output() { return exists(OUTPUT) ? read_file(OUTPUT) : "none"; }
 };
 
 TEST_F(CardTransformation, FramesTheInputsLines) {
@@ -62,6 +66,17 @@ TEST_F(CardTransformation, AnEmptyOrMissingInputGivesTheFrameAlone) {
   }
 }
 
+TEST_F(CardTransformation, NamesTheWorkFileAfterTheDigitsOfTheUserNumber) {
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  Strings created;
+  RecordManagerFaults watch{[&](const RecordManagerCall& call) {
+    if (call.operation == BTR_CREATE) created.emplace_back(call.file);
+    return BTR_STATUS_SUCCESS;
+  }};
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(created, ElementsAre(WORK_FOLDER + R"(\0000008009073025.dat)"));
+}
+
 TEST_F(CardTransformation, AWorkFileThatCannotBeCreatedIsNamedInTheMessageOnly) {
   RecordManagerFaults faults{[](const RecordManagerCall& call) {
     if (call.operation != BTR_CREATE) return BTR_STATUS_SUCCESS;
@@ -81,6 +96,7 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
   const std::vector<int> operations{0, 2, 2, 2, 2, 2, 9, 6, 6, 6, 6, 6};
   for (std::size_t i = 0; i < operations.size(); ++i) {
     SCOPED_TRACE(i);
+    write_file(OUTPUT, "earlier");
     std::size_t calls = 0;
     RecordManagerFaults faults{[&](const RecordManagerCall&) {
       return calls++ == i + 1 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
@@ -94,7 +110,8 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
     EXPECT_THAT(run(), testing::EndsWith("CODIGO DE RETORNO = 000002"));
     EXPECT_THAT(take_reports(), ElementsAre("TRABAJO " + std::to_string(operations[i]) + " 2"));
     EXPECT_EQ(open_inputs, 0);
-    EXPECT_EQ(read_file(OUTPUT) == "earlier", operations[i] <= BTR_INSERT);
+    // A failed read leaves part of the lines in the output, which is therefore removed.
+    EXPECT_EQ(output(), operations[i] <= BTR_INSERT ? "earlier" : "none");
   }
 }
 
@@ -103,22 +120,36 @@ TEST_F(CardTransformation, AFailureOfTheInputOrTheOutputFailsTheRun) {
     std::string file;
     unsigned operation;
     std::string message;
-    bool output_is_untouched;
+    std::string output;
   };
   for (const Case& c : std::vector<Case>{
-           {INPUT, RT_FILE_OPEN_INPUT, "No se ha podido leer archivo de tarjetas", true},
-           {INPUT, RT_FILE_READ_NEXT, "No se ha podido leer archivo de tarjetas", true},
-           {OUTPUT, RT_FILE_OPEN_OUTPUT, "No se ha podido crear archivo de salida", true},
-           {OUTPUT, RT_FILE_WRITE, "Error al grabar archivo de salida", false},
-           {OUTPUT, RT_FILE_CLOSE, "Error al grabar archivo de salida", false},
+           {INPUT, RT_FILE_OPEN_INPUT, "No se ha podido leer archivo de tarjetas", "earlier"},
+           {INPUT, RT_FILE_READ_NEXT, "No se ha podido leer archivo de tarjetas", "earlier"},
+           {OUTPUT, RT_FILE_OPEN_OUTPUT, "No se ha podido crear archivo de salida", "earlier"},
+           {OUTPUT, RT_FILE_WRITE, "Error al grabar archivo de salida", "none"},
+           {OUTPUT, RT_FILE_CLOSE, "Error al grabar archivo de salida", "none"},
        }) {
     SCOPED_TRACE(c.operation);
+    write_file(OUTPUT, "earlier");
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       return operation == c.operation && name == c.file ? "30" : "";
     }};
     EXPECT_EQ(run(), c.message);
-    EXPECT_EQ(read_file(OUTPUT) == "earlier", c.output_is_untouched);
+    EXPECT_EQ(output(), c.output);
   }
+}
+
+TEST_F(CardTransformation, AnOutputThatFailsAndCannotBeRemovedIsNamed) {
+  int writes = 0;
+  FileHandlerFaults third_line_lost{[&](unsigned operation, std::string_view name) {
+    return operation == RT_FILE_WRITE && name == OUTPUT && ++writes == 3 ? "34" : "";
+  }};
+  Interceptor output_stays{"REMOVE", [](Call& call) {
+                             if (!call.text(0).starts_with(OUTPUT)) return call.forward();
+                             call.at<CallResult>(1) = "02";
+                           }};
+  EXPECT_EQ(run(), "Error al grabar archivo de salida. Archivo incompleto: " + OUTPUT);
+  EXPECT_EQ(output(), OPENING);
 }
 
 }  // namespace

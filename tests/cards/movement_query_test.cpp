@@ -185,6 +185,14 @@ TEST_F(MovementQuery, WithoutMovementsThereIsANameAndNoFile) {
   EXPECT_EQ(Query{}.run(common_area).name, R"(\keld\tarvendo\temp\0000004209073025.Dat)");
 }
 
+TEST_F(MovementQuery, NamesTheFileAfterTheDigitsOfTheUserNumber) {
+  store_checks(1);
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  const Query query = Query{}.run(common_area);
+  EXPECT_EQ(query.name, FOLDER + "0000008009073025.Dat");
+  EXPECT_THAT(files_in(FOLDER), ElementsAre("0000008009073025.Dat"));
+}
+
 TEST_F(MovementQuery, EachQueryKeepsItsFileAndTheSequenceRunsOnUntilACancel) {
   store_checks(2);
   const Query first = Query{}.run(common_area);

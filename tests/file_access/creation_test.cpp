@@ -192,6 +192,22 @@ TEST_F(Rebuild, ARepeatedKeyFailsTheCopyAndKeepsTheOldFile) {
   EXPECT_THAT(reasons, ElementsAre("FIRST", "TWIN", ""));
 }
 
+TEST_F(Rebuild, NamesTheTemporaryFileAfterTheDigitsOfTheStationNumber) {
+  for (const auto& [station, name] :
+       {std::pair{R"(..\..\x)", "00000080"}, {R"(D:\x)", "40080000"}}) {
+    SCOPED_TRACE(station);
+    common_area.station_number = std::string_view{station};
+    Strings created;
+    RecordManagerFaults watch{[&](const RecordManagerCall& call) {
+      if (call.operation == BTR_CREATE) created.emplace_back(call.file);
+      return BTR_STATUS_SUCCESS;
+    }};
+    rebuild();
+    EXPECT_THAT(created, ElementsAre(name));
+    EXPECT_EQ(checks_on_file(), 3U);
+  }
+}
+
 TEST_F(Rebuild, RefusesARecordLengthBeyondItsArea) {
   catalogue("VORPA04", R"(D:\CTASCTES\VORPA04.DAT)", 220);
   rebuild();

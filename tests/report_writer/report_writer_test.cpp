@@ -132,6 +132,17 @@ TEST_F(ReportWriterTest, NamesTheCopyAfterTheTitleAndKeepsItInTheUsersFolder) {
   }
 }
 
+TEST_F(ReportWriterTest, KeepsTheCopyInTheFolderOfTheUserNumbersDigits) {
+  make_folder(R"(D:\KELD\TEXTOS)");
+  common_area.text_copy_switch = "S";
+  common_area.user_number = std::string_view{R"(..\..\x)"};
+  Date from = "20240301";
+  Date to = "20240331";
+  VORPT18A(&common_area, &from, &to);
+  EXPECT_EQ(files_in(R"(D:\KELD\TEXTOS)"), Strings{"00000080"});
+  EXPECT_EQ(files_in(R"(D:\KELD\TEXTOS\00000080)").size(), 1U);
+}
+
 TEST_F(ReportWriterTest, SpoolsAllTheSameWhereThereIsNoFolderForCopies) {
   common_area.text_copy_switch = "S";
   run_report();
