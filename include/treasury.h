@@ -9,7 +9,13 @@
 
 #include <stdint.h>
 
-#if defined(__GNUC__)
+/* The library's own build exports the entries, and a host imports them. CMake defines
+ * treasury_EXPORTS when it builds the library. */
+#if defined(_WIN32) && defined(treasury_EXPORTS)
+#define TREASURY_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define TREASURY_API __declspec(dllimport)
+#elif defined(__GNUC__)
 #define TREASURY_API __attribute__((visibility("default")))
 #else
 #define TREASURY_API

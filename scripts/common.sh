@@ -5,6 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 JOBS=${JOBS:-$(nproc)}
 BUILD_PACKAGES=(g++ cmake ninja-build libsqlite3-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
+WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 
 # Installs those of the Debian packages that are missing.
 require_packages() {
@@ -24,10 +25,15 @@ require_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# build CONFIGURATION [TARGET...]: builds in build/sanitize or build/release.
+# build CONFIGURATION [TARGET...]: builds in build/sanitize, build/release or build/windows. The
+# last is the product alone, cross-compiled for 32-bit Windows.
 build() {
   local folder=build/$1 options=(-DCMAKE_BUILD_TYPE=Release)
-  [[ $1 == release ]] || options=(-DCMAKE_BUILD_TYPE=Sanitize -DTREASURY_SANITIZE=ON)
+  case $1 in
+    release) ;;
+    windows) options+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake") ;;
+    *) options=(-DCMAKE_BUILD_TYPE=Sanitize -DTREASURY_SANITIZE=ON) ;;
+  esac
   shift
   cmake -S . -B "$folder" -G Ninja "${options[@]}" >/dev/null
   cmake --build "$folder" -j "$JOBS" --target "${@:-all}"

@@ -113,7 +113,7 @@ class ProgramFrame {
   static const treasury::EntryNameTable::Row NAME##_ROW{                              \
       #NAME, treasury::ProgramFrame<Program>::named_entry,                            \
       treasury::ProgramFrame<Program>::cancel_entry};                                 \
-  extern "C" int32_t NAME(TREASURY_LIST_##COUNT(void*)) {                             \
+  extern "C" TREASURY_API int32_t NAME(TREASURY_LIST_##COUNT(void*)) {                \
     return treasury::ProgramFrame<Program>::program_entry({TREASURY_LIST_##COUNT()}); \
   }
 
