@@ -17,8 +17,8 @@ class PrintQueue {
   /// Whether the selected printer is the queue.
   bool is_selected() const { return common_area_.exchange_text == "GUARDAR EN COLA"; }
 
-  /// Opens the file and inserts the lines. The queue holds all of them or, when one cannot be
-  /// inserted, none: those inserted before it are taken out again.
+  /// Opens the file and inserts the lines. When one cannot be inserted, those inserted before it
+  /// are taken out again; should that fail too, the run's message names what stays.
   void add(const CheckLines& lines);
 
   void close();
