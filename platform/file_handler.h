@@ -55,6 +55,13 @@ class HandlerFile {
   bool open_ = false;
 };
 
+/// A CR or LF inside a record would cut its line of a text file in two: each becomes a blank.
+template <Stored Record>
+void blank_line_breaks(Record& record) {
+  std::ranges::replace_if(
+      bytes_of(record), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+}
+
 /// A text file of one record a line.
 class LineSequentialFile : public HandlerFile {
  public:
@@ -73,8 +80,7 @@ class LineSequentialFile : public HandlerFile {
   /// A CR or LF inside the record would cut its line in two, so each is written as a blank.
   template <Stored Record>
   FileStatus write_as_one_line(Record record) {
-    std::ranges::replace_if(
-        bytes_of(record), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    blank_line_breaks(record);
     return write(text_of(record));
   }
 };

@@ -88,10 +88,11 @@ void MovementExport::write(const Movement& movement) {
   if (failed_ || is_left_out(movement)) return;
   CashMovementExportRecord line = copy_of(movement);
   complete_from_source_module(common_area_, movement, line);
+  blank_line_breaks(line);  // first, so that a field of line breaks alone is marked as blank
   mark_missing_values(line);
 
   if (!file_.is_open()) check(BTR_OPEN, open());
-  if (!failed_) check(BTR_INSERT, file_.write_as_one_line(line).as_number());
+  if (!failed_) check(BTR_INSERT, file_.write(text_of(line)).as_number());
 }
 
 void MovementExport::abandon(Operation failed_read, Status read_status) {

@@ -195,10 +195,20 @@ TEST_F(MovementExport, ALineBreakInAFieldIsWrittenAsABlank) {
   auto broken = movement("002/01");
   broken.movement_description = "GLO\r\nSA";
   broken.auxiliary_text_1 = "A\nB";
-  report_of({broken, movement("002/01")});
+  // The savings module's text holds line breaks alone, and is therefore blank.
+  store<SavingsMovementFile>({record_with<SavingsMovementFile>({{1, "000100500100000001237"},
+                                                                {22, "20240305"},
+                                                                {30, "0000000100500"},
+                                                                {44, "07"},
+                                                                {52, "000101"},
+                                                                {91, "\r\n"},
+                                                                {114, "00004321"}})});
+  report_of({broken, movement("002/01"), movement("003/01")});
   EXPECT_EQ(exported(88, 120),
-            (Strings{"A B     GLO  SA                  ", "        GLOSA                    "}));
-  EXPECT_EQ(read_file(EXPORT_FILE).size(), 2 * 309U);
+            (Strings{"A B     GLO  SA                  ", "        GLOSA                    ",
+                     "        GLOSA                    "}));
+  EXPECT_EQ(exported(218, 242).at(2), "    4321 7" + high_values(15));
+  EXPECT_EQ(read_file(EXPORT_FILE).size(), 3 * 309U);
 }
 
 TEST_F(MovementExport, AReadThatCutsTheRunShortTakesThePartialFileAway) {
