@@ -9,6 +9,7 @@ namespace {
 
 constexpr CheckStyle STYLE{
     .program_name = "Vorpt10a",
+    .source_unit = "VORPT10A",
     .model_width = 120,
     .stated_line_length = 130,
     .words_advance = 120,

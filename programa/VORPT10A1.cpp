@@ -10,6 +10,7 @@ namespace {
 
 constexpr CheckStyle STYLE{
     .program_name = "Vorpt10a1",
+    .source_unit = "VORPT10A1",
     .model_width = 180,
     .stated_line_length = 180,
     .words_advance = 130,

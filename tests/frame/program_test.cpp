@@ -111,12 +111,12 @@ TEST_F(ProgramFrame, NoExceptionLeavesAnEntry) {
 
 TEST_F(ProgramFrame, ASubscriptOutOfRangeIsError153) {
   const std::array table{10, 20};
-  EXPECT_EQ(TABLE_ENTRY(table, 2), 20);
+  EXPECT_EQ(TABLE_ENTRY(table, 2, "VORPT23A"), 20);
   for (const auto& [subscript, return_code, exit_code] :
        {std::tuple{0, 0, 1}, {3, 7, 7}, {3, 256, 1}}) {
     current_return_code = return_code;
-    EXPECT_EXIT(TABLE_ENTRY(table, subscript), ExitedWithCode(exit_code),
-                "error 153.*program_test");
+    EXPECT_EXIT(TABLE_ENTRY(table, subscript, "PROCESO"), ExitedWithCode(exit_code),
+                "error 153, subscript out of range, in PROCESO at line [0-9]+");
   }
 }
 
