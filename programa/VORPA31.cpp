@@ -36,7 +36,7 @@ bool needs_position(Operation operation) {
 
 bool is_for_the_copy(const FileRequest& request) {
   return request.common_area.local_copy_switch == LOCAL_COPY_ON &&
-         request.operation() == BTR_GET_EQUAL && request.items.key_number == KeyNumber{0};
+         request.asks_for(BTR_GET_EQUAL) && request.items.key_number == KeyNumber{0};
 }
 
 FilePath locate_data_file(const FileRequest& request) {
