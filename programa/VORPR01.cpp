@@ -28,8 +28,8 @@ class FileCreator {
 
     audited_run(common_area, {.audit_name = "Vorpr01"}, [&] {
       creation_result = RESULT_SUCCESS;
-      const auto specification = file_specification(specification_name);
-      if (!specification) return;
+      const CreateSpecification* specification = file_specification(specification_name);
+      if (specification == nullptr) return;
       const Status status = create_keyed_file(common_area, bytes_of(file_path), *specification,
                                               record_length, page_size);
       if (status == BTR_STATUS_SUCCESS) return;

@@ -24,6 +24,7 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
     : declaration_(declaration),
       module_name_(module_name),
       label_(declaration.label.empty() ? module_name : declaration.label),
+      creator_(declaration.creator.name),
       current_record_(declaration.key_0) {}
 
 AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {

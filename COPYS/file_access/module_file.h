@@ -58,6 +58,7 @@ class ModuleFile {
   Label module_name_;
   Label label_;
   FilePath data_file_name_ = FilePath::filled('\0');
+  NamedProgram creator_;
   KeyedFile file_;
   bool in_use_ = false;  ///< Opened, and not since closed by a request.
   CurrentRecord current_record_;

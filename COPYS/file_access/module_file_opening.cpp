@@ -25,7 +25,8 @@ Status ModuleFile::data_file_open(const FileRequest& request, Creation creation)
 
   if (needs_creation(request, creation)) {
     if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
-    if (!data_file_creation(common_area, declaration_.creator, label_, module_name_, location)) {
+    if (!data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
+                            location)) {
       return BTR_STATUS_CREATE_FAILED;
     }
   }

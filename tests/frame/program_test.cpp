@@ -4,6 +4,7 @@
 #include "COPYS/frame/range_error.h"
 #include "records/bank_account_record.h"
 #include "records/bank_record.h"
+#include "records/catalogue_record.h"
 #include "records/display_text.h"
 #include "tests/support/treasury_test.h"
 
@@ -65,6 +66,34 @@ TEST_F(ProgramFrame, ACallByNameAllocatesNothingOnceResolved) {
   compose(bank, BankAccountRecord{}, text);
   EXPECT_EQ(allocations, before);
   EXPECT_EQ(text.part(1, 5), "BANCO");
+}
+
+TEST_F(ProgramFrame, AFileCreationAllocatesNothingOnceItsNamesAreResolved) {
+  std::uint16_t created_length = 0;
+  Interceptor record_manager{"_BTRV", [&](Call& call) {
+                               call.at<Binary16>(1) = BTR_STATUS_SUCCESS;
+                               created_length = call.at<Binary16>(4).value();
+                             }};
+  Interceptor hook{"Gumbr974", [](Call&) {}};
+  Interceptor audit_log{"Jupsa04", [](Call&) {}};
+  Label caller = "VORPA26 ";
+  Label specification = "VORPA26 ";
+  FilePath path = R"(D:\CARDS.DAT)";
+  Binary16 record_length = 271;
+  Binary16 page_size = 4096;
+  CallResult result;
+  const auto create = [&] {
+    created_length = 0;
+    return VORPR01(&common_area, &caller, &specification, &path, &record_length, &page_size,
+                   &result);
+  };
+  create();
+
+  const std::size_t before = allocations;
+  create();
+  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(created_length, 784);  // its forty-eight segments
+  EXPECT_EQ(result, "00");
 }
 
 TEST_F(ProgramFrame, ReturnsTheCodeOfItsLastCall) {
