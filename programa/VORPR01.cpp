@@ -26,7 +26,7 @@ class FileCreator {
       if (prefers_alternate_creator(common_area) && creation_result == RESULT_SUCCESS) return;
     }
 
-    audited_run(common_area, {.audit_name = "Vorpr01"}, [&] {
+    audited_run(common_area, {.audit_name = "Vorpr01"}, audit_items_, [&] {
       creation_result = RESULT_SUCCESS;
       const CreateSpecification* specification = file_specification(specification_name);
       if (specification == nullptr) return;
@@ -40,6 +40,8 @@ class FileCreator {
 
  private:
   OdbcLibraryPreload preload_;
+  /// Binary zeros at first, then whatever the audit log left in them; never read.
+  OwnRequestItems audit_items_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "COPYS/frame/audit.h"
 #include "platform/runtime.h"
@@ -19,15 +20,23 @@ struct RunNames {
   std::string_view program_id = {};  ///< For `current_program_id`; empty leaves that alone.
 };
 
-/// Does one run's work between the start and the writing of its audit record.
+/// Does one run's work between the start and the writing of its audit record, which the audit log
+/// receives with `items`: their status as the program left it.
 template <class Work>
-void audited_run(CommonArea& common_area, const RunNames& names, Work&& work) {
+void audited_run(CommonArea& common_area, const RunNames& names, const RequestItems& items,
+                 Work&& work) {
   AuditRecord audit_record = audit_record_setup(common_area, names.audit_name);
   if (!names.program_id.empty()) common_area.current_program_id = names.program_id;
   work();
+  write_audit_record(common_area, audit_record, items);
+}
+
+/// The same for a program that keeps no status item: the audit log receives success.
+template <class Work>
+void audited_run(CommonArea& common_area, const RunNames& names, Work&& work) {
   OwnRequestItems items;
   items.status_code = BTR_STATUS_SUCCESS;
-  write_audit_record(common_area, audit_record, items);
+  audited_run(common_area, names, items, std::forward<Work>(work));
 }
 
 /// How one run tells its caller that it failed. The first failure is the one that the caller sees.
