@@ -12,7 +12,7 @@ bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedPr
   program(common_area, caller_name, module_name, location.path, location.record_length,
           location.page_size, result);
   if (result != RESULT_SUCCESS) return false;
-  if (creator.is_cancelled) program.cancel();
+  if (creator.cancel_after_creation) program.cancel();
   return true;
 }
 

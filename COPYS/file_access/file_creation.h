@@ -9,7 +9,7 @@ namespace treasury {
 /// A program that creates files, and whether its caller cancels it after a creation.
 struct Creator {
   const char* name = "VORPR01";
-  bool is_cancelled = false;
+  bool cancel_after_creation = false;
 };
 
 constexpr Creator cancelled(const char* name) {

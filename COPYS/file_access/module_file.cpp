@@ -60,7 +60,7 @@ Status ModuleFile::send_until_settled(const FileRequest& request) {
   Digits<4> lock_retry_count;
   int conflicts = 0;
   while (true) {
-    const Status open = data_file_open(request, declaration_.creation);
+    const Status open = open_unless_missing(request, declaration_.creation);
     if (open != BTR_STATUS_SUCCESS) return open;
 
     const Status status = send(request);

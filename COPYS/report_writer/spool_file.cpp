@@ -18,7 +18,7 @@ bool SpoolFile::locate() {
          check(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
 }
 
-bool SpoolFile::locate_by_name() {
+bool SpoolFile::locate_requiring_path() {
   return locate() && (!path_.is_blank() || check(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME));
 }
 
