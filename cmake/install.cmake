@@ -6,7 +6,9 @@ include(CMakePackageConfigHelpers)
 set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/treasury)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/treasury)
 
-set_target_properties(treasury runtime suite PROPERTIES INSTALL_RPATH $ORIGIN)
+# Built with its installed search path, so that it holds no path of the build machine.
+set_target_properties(treasury runtime suite PROPERTIES INSTALL_RPATH $ORIGIN
+  BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS treasury runtime suite EXPORT treasury INCLUDES DESTINATION ${header_folder})
 install(FILES include/treasury.h platform/runtime.h standin/suite/suite.h
   DESTINATION ${header_folder})

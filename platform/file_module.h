@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/call.h"
+#include "platform/program_status.h"
 #include "records/common_area.h"
 #include "records/file_access_call.h"
 
@@ -21,8 +22,9 @@ struct ByLiteralName {
   }
 };
 
-/// Owns the operation code, key number, open mode and key buffers of the calls. A read that finds
-/// nothing leaves the record as it was, so a look-up can preset what it will print.
+/// Owns the operation code, key number, open mode and key buffers of the calls; the status is the
+/// running program's item. A read that finds nothing leaves the record as it was, so a look-up can
+/// preset what it will print.
 ///
 /// The module, not this object, holds the file open: it stays open until `close`.
 template <class File, class Callee = ByLiteralName<File>>
@@ -83,8 +85,10 @@ class FileModule {
   };
   using KeyBuffers = typename File::template Apply<Buffers>;
 
+  /// A close request leaves the status as it was.
   Status send(OperationCode operation, Record& record, KeyNumber key_number, OpenModeCode mode) {
-    StatusCode status;
+    StatusCode own_status;
+    StatusCode& status = status_item_or(own_status);
     std::apply(
         [&](auto&... key_buffers) {
           Callee::call(common_area_, operation, record, key_buffers..., status, key_number, mode);

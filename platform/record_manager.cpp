@@ -1,6 +1,9 @@
 // The nine-argument call of the record manager.
 #include "platform/record_manager.h"
 
+#include <array>
+#include <string>
+
 #include "platform/call.h"
 
 namespace treasury {
@@ -18,11 +21,20 @@ Status call_record_manager(CommonArea& common_area, Operation operation,
 Status create_keyed_file(CommonArea& common_area, std::span<char> path,
                          const CreateSpecification& specification, Binary16 record_length,
                          Binary16 page_size) {
-  std::string buffer = specification.encode(record_length, page_size);
+  // Room for the largest file of the library, so that a Create allocates nothing; a larger
+  // specification takes a buffer of its own.
+  std::array<char, sizeof(SpecificationHeader) + 64 * sizeof(SpecificationSegment)> buffer;
+  std::string larger_buffer;
+  std::span<char> room = buffer;
+  if (specification.encoded_size() > room.size()) {
+    larger_buffer.resize(specification.encoded_size());
+    room = larger_buffer;
+  }
+  const std::span<char> data = specification.encode(record_length, page_size, room);
   PositionBlock position_block;
-  Binary16 data_length = buffer.size();
+  Binary16 data_length = data.size();
   SignedBinary16 replace_existing_file = 0;
-  return call_record_manager(common_area, BTR_CREATE, position_block, buffer, data_length, path,
+  return call_record_manager(common_area, BTR_CREATE, position_block, data, data_length, path,
                              replace_existing_file);
 }
 

@@ -140,9 +140,9 @@ class VoidedChecksRebuild {
  public:
   void run(CommonArea& common_area) {
     constexpr RunNames NAMES{.audit_name = "VORPA04R", .program_id = "VORPA04R"};
-    audited_run(common_area, NAMES, [&] {
-      OwnRequestItems items;
-      const FileLocation location = catalogue_lookup(common_area, MODULE_LABEL, items);
+    // The audit log receives the status of the catalogue read.
+    audited_run(common_area, NAMES, request_items_, [&] {
+      const FileLocation location = catalogue_lookup(common_area, MODULE_LABEL, request_items_);
       common_area.current_program_id = NAMES.program_id;  // GUMBR01 may have put its own there
       if (!location.path.is_blank()) Rebuild{common_area, location}.run();
     });
@@ -150,6 +150,7 @@ class VoidedChecksRebuild {
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_;  ///< Binary zeros at first; lent to the catalogue read.
 };
 
 }  // namespace

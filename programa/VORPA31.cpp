@@ -36,7 +36,7 @@ bool needs_position(Operation operation) {
 
 bool is_for_the_copy(const FileRequest& request) {
   return request.common_area.local_copy_switch == LOCAL_COPY_ON &&
-         request.operation() == BTR_GET_EQUAL && request.items.key_number == KeyNumber{0};
+         request.asks_for(BTR_GET_EQUAL) && request.items.key_number == KeyNumber{0};
 }
 
 FilePath locate_data_file(const FileRequest& request) {
@@ -69,7 +69,7 @@ class Module final : public FileAccessModule<Key19CachedFile, DECLARATION> {
   }
 
   void read_through_copy(const FileRequest& request, Key19CachedRecord& record) {
-    if (!copy_.was_opened()) copy_.open(locate_data_file(request));
+    if (!copy_.open_was_tried()) copy_.open(locate_data_file(request));
     if (copy_.read(record)) {
       request.items.status_code = BTR_STATUS_SUCCESS;
       served_from_copy_ = record;
@@ -79,7 +79,7 @@ class Module final : public FileAccessModule<Key19CachedFile, DECLARATION> {
   }
 
   void fill_local_copy(const FileRequest& request, const Key19CachedRecord& record) {
-    const Status open = file().data_file_open(request, DECLARATION.creation);
+    const Status open = file().open_unless_missing(request, DECLARATION.creation);
     request.items.status_code = open;
     if (open != BTR_STATUS_SUCCESS) return;
     const auto fetch = [&] { return file().key_access_block(request) == BTR_STATUS_SUCCESS; };

@@ -26,10 +26,10 @@ class FileCreator {
       if (prefers_alternate_creator(common_area) && creation_result == RESULT_SUCCESS) return;
     }
 
-    audited_run(common_area, {.audit_name = "Vorpr01"}, [&] {
+    audited_run(common_area, {.audit_name = "Vorpr01"}, audit_items_, [&] {
       creation_result = RESULT_SUCCESS;
-      const auto specification = file_specification(specification_name);
-      if (!specification) return;
+      const CreateSpecification* specification = file_specification(specification_name);
+      if (specification == nullptr) return;
       const Status status = create_keyed_file(common_area, bytes_of(file_path), *specification,
                                               record_length, page_size);
       if (status == BTR_STATUS_SUCCESS) return;
@@ -40,6 +40,8 @@ class FileCreator {
 
  private:
   OdbcLibraryPreload preload_;
+  /// Binary zeros at first, then whatever the audit log left in them; never read.
+  OwnRequestItems audit_items_;
 };
 
 }  // namespace

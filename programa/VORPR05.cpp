@@ -108,14 +108,16 @@ class CreditNoteProgram {
  public:
   void run(CommonArea& common_area, const CreditNoteModelHolder& model,
            const CreditNoteCurrency& currency, const CreditNoteData& note, PrintRequest& request) {
-    audited_run(common_area, {.audit_name = "Vorpr05", .program_id = "VORPR05"}, [&] {
-      CreditNote credit_note{common_area, note, currency.currency_code};
-      credit_note.print_from(model.layout_model_name, request);
-    });
+    audited_run(common_area, {.audit_name = "Vorpr05", .program_id = "VORPR05"}, request_items_,
+                [&] {
+                  CreditNote credit_note{common_area, note, currency.currency_code};
+                  credit_note.print_from(model.layout_model_name, request);
+                });
   }
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 constexpr CheckStyle STYLE{
     .program_name = "Vorpt10a",
+    .source_unit = "VORPT10A",
     .model_width = 120,
     .stated_line_length = 130,
     .words_advance = 120,
@@ -33,7 +34,7 @@ class CheckProgram {
  public:
   void run(CommonArea& common_area, const CheckDataRecord& check,
            const PrintRequest& callers_request) {
-    audited_run(common_area, {STYLE.program_name, CHECK_PROGRAM_ID}, [&] {
+    audited_run(common_area, {STYLE.program_name, CHECK_PROGRAM_ID}, request_items_, [&] {
       PrintRequest request = callers_request;
       CheckRun run{common_area, STYLE, check, request};
       PrintServiceLines print_service;
@@ -43,6 +44,7 @@ class CheckProgram {
 
  private:
   CheckPrinter printer_{STYLE};
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 constexpr CheckStyle STYLE{
     .program_name = "Vorpt10a1",
+    .source_unit = "VORPT10A1",
     .model_width = 180,
     .stated_line_length = 180,
     .words_advance = 130,
@@ -21,7 +22,7 @@ class LoanCheckProgram {
  public:
   void run(CommonArea& common_area, const CheckDataRecord& check, PrintRequest& request,
            MarkupFileName& markup_file_name) {
-    audited_run(common_area, {STYLE.program_name, CHECK_PROGRAM_ID}, [&] {
+    audited_run(common_area, {STYLE.program_name, CHECK_PROGRAM_ID}, request_items_, [&] {
       markup_file_name = free_markup_file_name(common_area);
       CheckMarkupFile markup{markup_file_name, request};
       CheckRun run{common_area, STYLE, check, request};
@@ -31,6 +32,7 @@ class LoanCheckProgram {
 
  private:
   CheckPrinter printer_{STYLE};
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

@@ -133,11 +133,14 @@ class CardFileTransformation {
   void run(CommonArea& common_area, const Text<84>& card_header_data,
            const Text<51>& card_detail_data, const Text<52>& card_trailer_data,
            const InputFileName& card_input_file_name, const OutputFileName& card_output_file_name) {
-    audited_run(common_area, {.audit_name = "Vorpt19a"}, [&] {
+    audited_run(common_area, {.audit_name = "Vorpt19a"}, request_items_, [&] {
       Transformation{common_area}.run(card_header_data, card_detail_data, card_trailer_data,
                                       card_input_file_name, card_output_file_name);
     });
   }
+
+ private:
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

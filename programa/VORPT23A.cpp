@@ -100,13 +100,15 @@ class DailyCashReport {
                           .shows_cashier_label = per_cashier_flag == YES,
                           .exports = export_flag == YES};
     per_cashier_flag = per_cashier ? YES : NO;
-    audited_run(common_area, {.audit_name = "vorpt23a", .program_id = REPORT_ID}, [&] {
-      ReportRun{common_area, writer_, request}.run();
-    });
+    audited_run(common_area, {.audit_name = "vorpt23a", .program_id = REPORT_ID}, request_items_,
+                [&] {
+                  ReportRun{common_area, writer_, request}.run();
+                });
   }
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
 };
 

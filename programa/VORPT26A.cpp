@@ -75,7 +75,7 @@ class JournalListing {
            const Text<1>& mode_4, const Text<1>& layout_flag, const Text<1>& consistency_flag) {
     const DateChoices choices{
         {{date_1, mode_1}, {date_2, mode_2}, {date_3, mode_3}, {date_4, mode_4}}};
-    audited_run(common_area, NAMES, [&] {
+    audited_run(common_area, NAMES, request_items_, [&] {
       ListingPage page{common_area, writer_, page_number_};
       ListingNames names{common_area};
       Listing listing{common_area, page, names, options_of(layout_flag, consistency_flag)};
@@ -93,6 +93,7 @@ class JournalListing {
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   Digits<4> page_number_;  ///< Runs on from one call to the next.
 };

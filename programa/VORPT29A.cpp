@@ -158,13 +158,14 @@ class FinalSummary {
     const PostingChoice choice{.entry_copies = posts && posting_part_flag != SUMMARY_ENTRIES_ONLY,
                                .summary_entries = posts && posting_part_flag != ENTRY_COPIES_ONLY,
                                .summary_voucher_type = summary_voucher_type};
-    audited_run(common_area, NAMES, [&] {
+    audited_run(common_area, NAMES, request_items_, [&] {
       FinalRun{common_area, writer_, choice, key_break_flag}.run(notices_);
     });
   }
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   NoticeWriter notices_{DAY_REGISTER_PROGRAM};
 };

@@ -181,7 +181,7 @@ class NewCardExport {
  public:
   void run(CommonArea& common_area, const Text<3>& card_group_code,
            const Digits<12>& header_reference_number) {
-    audited_run(common_area, {.audit_name = "Vorpt59a"}, [&] {
+    audited_run(common_area, {.audit_name = "Vorpt59a"}, request_items_, [&] {
       if (common_area.error_flag != ERROR_FLAG_CLEAR) return;
       ExportRun{common_area, notices_, card_group_code}.export_new_cards(header_reference_number);
     });
@@ -189,6 +189,7 @@ class NewCardExport {
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   NoticeWriter notices_{"VORPT59"};
 };
 

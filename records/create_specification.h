@@ -2,6 +2,7 @@
 // each key segment.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -59,15 +60,24 @@ struct CreateSpecification {
   std::uint16_t file_flags = 0;
   char fill = '\0';  ///< Stands in every byte that is not used.
 
-  /// The data buffer of the Create.
-  std::string encode(Binary16 record_length, Binary16 page_size) const {
+  /// The length of the Create's data buffer: the header and an entry for each segment.
+  std::size_t encoded_size() const {
+    std::size_t size = sizeof(SpecificationHeader);
+    for (const KeyDefinition& key : keys)
+      size += key.segments.size() * sizeof(SpecificationSegment);
+    return size;
+  }
+
+  /// Writes the data buffer of the Create into the first `encoded_size()` bytes of `buffer`, which
+  /// must have them, and returns those.
+  std::span<char> encode(Binary16 record_length, Binary16 page_size, std::span<char> buffer) const {
     auto header = filled_with<SpecificationHeader>(fill);
     header.record_length = record_length;
     header.page_size = page_size;
     header.key_count = keys.size();
     header.file_flags = file_flags;
 
-    std::string buffer{text_of(header)};
+    std::span<char> rest = put(buffer, header);
     for (const KeyDefinition& key : keys) {
       for (const KeySegment& segment : key.segments) {
         auto entry = filled_with<SpecificationSegment>(fill);
@@ -76,10 +86,25 @@ struct CreateSpecification {
         entry.key_flags = (key.uniqueness == DUPLICATES ? KEY_FLAG_DUPLICATES : 0) +
                           (key.modifiable ? KEY_FLAG_MODIFIABLE : 0) +
                           (&segment != &key.segments.back() ? KEY_FLAG_SEGMENTED : 0);
-        buffer += text_of(entry);
+        rest = put(rest, entry);
       }
     }
+    return buffer.first(buffer.size() - rest.size());
+  }
+
+  /// The same in a buffer of its own.
+  std::string encode(Binary16 record_length, Binary16 page_size) const {
+    std::string buffer(encoded_size(), '\0');
+    encode(record_length, page_size, buffer);
     return buffer;
+  }
+
+ private:
+  template <class Entry>
+  static std::span<char> put(std::span<char> buffer, const Entry& entry) {
+    const std::string_view bytes = text_of(entry);
+    std::ranges::copy(bytes, buffer.begin());
+    return buffer.subspan(bytes.size());
   }
 };
 

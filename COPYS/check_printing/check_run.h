@@ -16,6 +16,7 @@ inline constexpr Picture CHECK_AMOUNT{"Z,ZZZ,ZZ9.99"};
 /// The values in which the ordinary check and the loan check differ.
 struct CheckStyle {
   std::string_view program_name;
+  std::string_view source_unit;  ///< What a range error names.
 
   /// Of a model's records. A printed line has ten columns more.
   std::size_t model_width;

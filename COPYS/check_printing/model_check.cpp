@@ -71,7 +71,7 @@ AmountInWords words_of(CheckRun& run) {
 Text<10> month_name_of(CheckRun& run) {
   const Digits<2> month = run.check.movement_date.month();
   if (month.is_numeric() && month >= "01" && month <= "12") {
-    return TABLE_ENTRY(MONTH_NAMES, month.value());
+    return TABLE_ENTRY(MONTH_NAMES, month.value(), run.style.source_unit);
   }
   run.outcome.fail("El mes de la fecha del cheque no es v\xE1lido");
   return {};

@@ -1,20 +1,18 @@
 // The call of a file creator, and the libraries that some modules load before it.
 #include "COPYS/file_access/file_creation.h"
 
-#include "platform/call.h"
 #include "platform/settings.h"
 #include "platform/suite.h"
 
 namespace treasury {
 
-bool data_file_creation(CommonArea& common_area, const Creator& creator, Label caller_name,
-                        Label module_name, FileLocation location) {
-  NamedProgram create{creator.name};
+bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedProgram& program,
+                        Label caller_name, Label module_name, FileLocation location) {
   CallResult result;
-  create(common_area, caller_name, module_name, location.path, location.record_length,
-         location.page_size, result);
+  program(common_area, caller_name, module_name, location.path, location.record_length,
+          location.page_size, result);
   if (result != RESULT_SUCCESS) return false;
-  if (creator.is_cancelled) create.cancel();
+  if (creator.cancel_after_creation) program.cancel();
   return true;
 }
 

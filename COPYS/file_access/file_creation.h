@@ -2,13 +2,14 @@
 #pragma once
 
 #include "COPYS/file_access/catalogue.h"
+#include "platform/call.h"
 
 namespace treasury {
 
 /// A program that creates files, and whether its caller cancels it after a creation.
 struct Creator {
   const char* name = "VORPR01";
-  bool is_cancelled = false;
+  bool cancel_after_creation = false;
 };
 
 constexpr Creator cancelled(const char* name) {
@@ -19,10 +20,17 @@ constexpr Creator left_loaded(const char* name) {
   return {name, false};
 }
 
-/// Creates the file of `module_name`, in the place of any file at that path. The creator reports
-/// its own failure.
-bool data_file_creation(CommonArea& common_area, const Creator& creator, Label caller_name,
-                        Label module_name, FileLocation location);
+/// Creates the file of `module_name`, in the place of any file at that path, through the calling
+/// program's own resolution of `creator`'s name. The creator reports its own failure.
+bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedProgram& program,
+                        Label caller_name, Label module_name, FileLocation location);
+
+/// The same, resolving the name for this one creation.
+inline bool data_file_creation(CommonArea& common_area, const Creator& creator, Label caller_name,
+                               Label module_name, FileLocation location) {
+  NamedProgram program{creator.name};
+  return data_file_creation(common_area, creator, program, caller_name, module_name, location);
+}
 
 /// Loads the module libraries that the installation lists.
 void suite_library_preload(const CommonArea& common_area);

@@ -24,15 +24,15 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
     : declaration_(declaration),
       module_name_(module_name),
       label_(declaration.label.empty() ? module_name : declaration.label),
+      creator_(declaration.creator.name),
       current_record_(declaration.key_0) {}
 
 AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {
-  const Operation operation = request.operation();
-  AuditRecord record = audit_record_setup(request.common_area,
-                                          operation == BTR_GET_NEXT ? "" : declaration_.audit_name);
-  if (operation == BTR_INSERT) record.insert_count = 1;
-  if (operation == BTR_UPDATE) record.update_count = 1;
-  if (operation == BTR_DELETE) record.delete_count = 1;
+  AuditRecord record = audit_record_setup(
+      request.common_area, request.asks_for(BTR_GET_NEXT) ? "" : declaration_.audit_name);
+  if (request.asks_for(BTR_INSERT)) record.insert_count = 1;
+  if (request.asks_for(BTR_UPDATE)) record.update_count = 1;
+  if (request.asks_for(BTR_DELETE)) record.delete_count = 1;
   return record;
 }
 
@@ -60,7 +60,7 @@ Status ModuleFile::send_until_settled(const FileRequest& request) {
   Digits<4> lock_retry_count;
   int conflicts = 0;
   while (true) {
-    const Status open = data_file_open(request, declaration_.creation);
+    const Status open = open_unless_missing(request, declaration_.creation);
     if (open != BTR_STATUS_SUCCESS) return open;
 
     const Status status = send(request);
@@ -89,7 +89,10 @@ Status ModuleFile::send(const FileRequest& request) {
 
 bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_count) {
   if (declaration_.lock_retry == LockRetry::AT_ONCE) return true;
-  if (std::ranges::count(REOPENING_OPERATIONS, request.operation()) == 0) return false;
+  if (std::ranges::none_of(REOPENING_OPERATIONS,
+                           [&](Operation operation) { return request.asks_for(operation); })) {
+    return false;
+  }
   if (request.common_area.lock_retry_limit <= lock_retry_count) return false;
   data_file_close(request.common_area);
   ++lock_retry_count;

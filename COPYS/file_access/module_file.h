@@ -29,9 +29,10 @@ class ModuleFile {
   /// Performs the operation by the status rules, and answers in the request's status.
   Status key_access_block(const FileRequest& request);
 
-  /// Opens the file unless it is open. Success means that the request goes on, as it does when
-  /// there is no such file: the record manager then answers that the file is not open.
-  Status data_file_open(const FileRequest& request, Creation creation);
+  /// Opens the file unless it is open or there is no such file, and answers whether the request
+  /// goes on: success for either, as the record manager then answers a missing file as not open.
+  /// Any other status has ended the request.
+  Status open_unless_missing(const FileRequest& request, Creation creation);
 
   /// The path of the last Open.
   const FilePath& data_file_name() const { return data_file_name_; }
@@ -58,8 +59,10 @@ class ModuleFile {
   Label module_name_;
   Label label_;
   FilePath data_file_name_ = FilePath::filled('\0');
+  NamedProgram creator_;
   KeyedFile file_;
-  bool in_use_ = false;  ///< Opened, and not since closed by a request.
+  /// Decides whether an accelerated open creates the file afresh: not while it was only lost.
+  bool opened_since_close_request_ = false;
   CurrentRecord current_record_;
 };
 

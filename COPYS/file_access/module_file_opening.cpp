@@ -9,7 +9,7 @@ constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
 
 }  // namespace
 
-Status ModuleFile::data_file_open(const FileRequest& request, Creation creation) {
+Status ModuleFile::open_unless_missing(const FileRequest& request, Creation creation) {
   if (file_.is_open()) return BTR_STATUS_SUCCESS;
   CommonArea& common_area = request.common_area;
   current_record_.forget();
@@ -24,7 +24,8 @@ Status ModuleFile::data_file_open(const FileRequest& request, Creation creation)
 
   if (needs_creation(request, creation)) {
     if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
-    if (!data_file_creation(common_area, declaration_.creator, label_, module_name_, location)) {
+    if (!data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
+                            location)) {
       return BTR_STATUS_CREATE_FAILED;
     }
   }
@@ -33,7 +34,7 @@ Status ModuleFile::data_file_open(const FileRequest& request, Creation creation)
       file_.open(common_area, bytes_of(data_file_name_),
                  static_cast<OpenMode>(request.items.open_mode.value()),
                  bytes_of(common_area.*declaration_.owner_name), location.record_length);
-  if (status == BTR_STATUS_SUCCESS) in_use_ = true;
+  if (status == BTR_STATUS_SUCCESS) opened_since_close_request_ = true;
   if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_FILE_NOT_FOUND) {
     return BTR_STATUS_SUCCESS;
   }
@@ -53,7 +54,7 @@ FileLocation ModuleFile::locate(const FileRequest& request) const {
 
 bool ModuleFile::needs_creation(const FileRequest& request, Creation creation) {
   if (creation == Creation::ANEW_WHEN_ACCELERATED && request.has_mode(OPEN_MODE_ACCELERATED)) {
-    return !in_use_;  // opening again must not empty a file that was only lost for a while
+    return !opened_since_close_request_;  // a file only lost for a while keeps its records
   }
   const bool normal_mode = request.has_mode(OPEN_MODE_NORMAL) || request.items.open_mode == "00p";
   return (normal_mode || creation == Creation::IN_EVERY_MODE) &&
@@ -69,7 +70,7 @@ Status ModuleFile::data_file_close(CommonArea& common_area) {
 }
 
 void ModuleFile::close_request(const FileRequest& request) {
-  in_use_ = false;
+  opened_since_close_request_ = false;
   const Status status = data_file_close(request.common_area);
   const OnClose on_close = declaration_.on_close;
   if (on_close == OnClose::RETURN_STATUS) request.items.status_code = status;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "COPYS/frame/audit.h"
+#include "platform/program_status.h"
 #include "platform/runtime.h"
 #include "platform/suite.h"
 
@@ -21,14 +22,23 @@ struct RunNames {
   std::string_view program_id = {};  ///< For `current_program_id`; empty leaves that alone.
 };
 
-/// Does one run's work between the start and the writing of its audit record.
+/// A processing program's own request items, which outlive its runs: blank until a call of one of
+/// them writes them.
+inline OwnRequestItems blank_request_items() {
+  return {blank<OperationCode>(), blank<StatusCode>(), blank<KeyNumber>(), blank<OpenModeCode>()};
+}
+
+/// Does one run's work between the start and the writing of its audit record. The program's module
+/// calls meanwhile share the status of `items`, which the audit log then receives as they left it.
 template <class Work>
-void audited_run(CommonArea& common_area, const RunNames& names, Work&& work) {
+void audited_run(CommonArea& common_area, const RunNames& names, const RequestItems& items,
+                 Work&& work) {
   AuditRecord audit_record = audit_record_setup(common_area, names.audit_name);
   if (!names.program_id.empty()) common_area.current_program_id = names.program_id;
-  work();
-  OwnRequestItems items;
-  items.status_code = BTR_STATUS_SUCCESS;
+  {
+    const ProgramStatusScope status_scope{items.status_code};
+    work();
+  }
   write_audit_record(common_area, audit_record, items);
 }
 

@@ -24,7 +24,7 @@ class ListingProgram {
  public:
   void run(CommonArea& common_area, const Date& date_from, const Date& date_to) {
     const DateRange range{date_from, date_to};
-    audited_run(common_area, Listing::FORM.names, [&] {
+    audited_run(common_area, Listing::FORM.names, request_items_, [&] {
       writer_.open_spool_job(common_area, Listing::FORM.spool);
       ListingPages pages{common_area, Listing::FORM, range, writer_, listing_page_number_};
       Listing listing{common_area, range, pages};
@@ -47,6 +47,7 @@ class ListingProgram {
   }
 
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   PageNumber listing_page_number_;  ///< Starts again only when the program is cancelled.
 };

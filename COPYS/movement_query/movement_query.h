@@ -31,7 +31,7 @@ template <class MovementFile>
 class MovementQuery {
  public:
   void run(CommonArea& common_area, const RunNames& names, const QueryRequest& request) {
-    audited_run(common_area, names, [&] {
+    audited_run(common_area, names, request_items_, [&] {
       request.query_file_name = new_file_name(common_area);
       request.movement_count = 0;
 
@@ -111,6 +111,7 @@ class MovementQuery {
   }
 
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   IndexedFile<Record, sizeof(QuerySequence)> file_;
   QuerySequence last_sequence_;
 };

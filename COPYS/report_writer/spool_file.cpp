@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "COPYS/file_access/catalogue.h"
+#include "platform/program_status.h"
 #include "platform/suite.h"
 
 namespace treasury {
 
 bool SpoolFile::locate() {
-  OwnRequestItems items;
+  OwnRequestItems own;  // the report's status item receives the read's status
+  const RequestItems items{own.operation_code, status_item_or(own.status_code), own.key_number,
+                           own.open_mode};
   const FileLocation location = catalogue_lookup(common_area_, label_, items);
   path_ = location.path;
   record_length_ = location.record_length;
@@ -18,7 +21,7 @@ bool SpoolFile::locate() {
          check(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
 }
 
-bool SpoolFile::locate_by_name() {
+bool SpoolFile::locate_requiring_path() {
   return locate() && (!path_.is_blank() || check(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME));
 }
 

@@ -19,8 +19,9 @@ class SpoolFile {
   /// Takes the path, record length and page size from the catalogue.
   bool locate();
 
-  /// The same for a file that is of no use unless the catalogue names it.
-  bool locate_by_name();
+  /// The same for a file that is of no use unless the catalogue gives it a path: a blank one is a
+  /// failure.
+  bool locate_requiring_path();
 
   const SpoolPath& path() const { return path_; }
   void set_path(const SpoolPath& path) { path_ = path; }

@@ -21,9 +21,9 @@ bool SpoolJob::open(const SpoolAttributes& attributes, std::string_view text_cop
 
 /// A creation that fails does not end the opening: another station may have made the file.
 bool SpoolJob::locate_files() {
-  if (!line_file_.locate() || !control_file_.locate_by_name()) return false;
+  if (!line_file_.locate() || !control_file_.locate_requiring_path()) return false;
   if (!control_file_.exists()) create_spool_control_file(control_file_);
-  if (!index_file_.locate_by_name()) return false;
+  if (!index_file_.locate_requiring_path()) return false;
   if (!index_file_.exists()) index_file_.create({{DUPLICATES, {{1, 11}}}});
   return true;
 }

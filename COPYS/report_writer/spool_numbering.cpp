@@ -22,8 +22,9 @@ bool insert_counters(SpoolFile& control_file) {
   return insert_counter(control_file, "1") && insert_counter(control_file, "2");
 }
 
-/// The environment's jobs would follow its counter, and so would the next counter.
-bool ends_before(SpoolFile& control_file, SpoolCounterRecord counter) {
+/// Whether the file holds no record at or after the counter's key. The environment's jobs would
+/// follow its counter there, and so would the next counter.
+bool has_nothing_from(SpoolFile& control_file, SpoolCounterRecord counter) {
   return control_file.send_until_unlocked(BTR_GET_GREATER_OR_EQUAL, bytes_of(counter)) ==
          BTR_STATUS_END_OF_FILE;
 }
@@ -33,7 +34,7 @@ bool ends_before(SpoolFile& control_file, SpoolCounterRecord counter) {
 bool read_counter(SpoolFile& control_file, SpoolCounterRecord& counter) {
   const Status status = control_file.send_until_unlocked(BTR_GET_EQUAL, bytes_of(counter));
   if (status != BTR_STATUS_KEY_NOT_FOUND) return control_file.check(BTR_GET_EQUAL, status);
-  if (ends_before(control_file, counter) && !insert_counters(control_file)) return false;
+  if (has_nothing_from(control_file, counter) && !insert_counters(control_file)) return false;
   return control_file.perform(BTR_GET_EQUAL, bytes_of(counter));
 }
 

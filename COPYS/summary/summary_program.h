@@ -32,7 +32,7 @@ class SummaryProgram {
  public:
   void run(CommonArea& common_area, const Text<1>& operator_break_flag,
            const Text<3>& office_code_filter, const Digits<8>& operator_filter) {
-    audited_run(common_area, DECLARATION.names, [&] {
+    audited_run(common_area, DECLARATION.names, request_items_, [&] {
       print_summary(common_area, writer_, DECLARATION,
                     {operator_break_flag == "S", office_code_filter, operator_filter});
     });
@@ -40,6 +40,7 @@ class SummaryProgram {
 
  private:
   OdbcLibraryPreload preload_;
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
 };
 

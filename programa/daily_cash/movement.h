@@ -11,13 +11,16 @@ namespace treasury::daily_cash {
 
 using Movement = CashMovementRecord;
 
+/// The report's name as its range errors give it.
+inline constexpr std::string_view SOURCE_UNIT = "VORPT23A";
+
 /// Amounts are numbered from 1 to 14.
 inline Cents amount(const Movement& movement, int number) {
-  return TABLE_ENTRY(movement.amount, number).value();
+  return TABLE_ENTRY(movement.amount, number, SOURCE_UNIT).value();
 }
 
 inline void set_amount(Movement& movement, int number, Cents value) {
-  TABLE_ENTRY(movement.amount, number) = value;
+  TABLE_ENTRY(movement.amount, number, SOURCE_UNIT) = value;
 }
 
 inline Cents sum_of_amounts(const Movement& movement, int first, int last) {

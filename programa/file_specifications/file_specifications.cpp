@@ -137,10 +137,10 @@ std::map<Label, CreateSpecification> all_specifications() {
 
 }  // namespace
 
-std::optional<CreateSpecification> file_specification(const Label& module_name) {
-  auto entry = all_specifications().extract(module_name);
-  if (entry.empty()) return std::nullopt;
-  return std::move(entry.mapped());
+const CreateSpecification* file_specification(const Label& module_name) {
+  static const std::map<Label, CreateSpecification> SPECIFICATIONS = all_specifications();
+  const auto entry = SPECIFICATIONS.find(module_name);
+  return entry != SPECIFICATIONS.end() ? &entry->second : nullptr;
 }
 
 }  // namespace treasury

@@ -16,7 +16,7 @@ std::optional<LocalCopy::Name> LocalCopy::build_local_copy_name(const FilePath& 
 }
 
 void LocalCopy::open(const FilePath& data_file) {
-  was_opened_ = true;
+  open_was_tried_ = true;
   name_ = is_stale_ ? std::nullopt : build_local_copy_name(data_file);
   if (!name_) return;
   if (!file_exists(bytes_of(*name_))) make_empty(*name_);
@@ -26,7 +26,7 @@ void LocalCopy::open(const FilePath& data_file) {
 void LocalCopy::close() {
   file_.close();
   name_.reset();
-  was_opened_ = false;
+  open_was_tried_ = false;
 }
 
 bool LocalCopy::read(Key19CachedRecord& record) {

@@ -17,7 +17,7 @@ class LocalCopy {
   void close();
 
   /// Whether `open` has been called since the last `close`, whatever came of it.
-  bool was_opened() const { return was_opened_; }
+  bool open_was_tried() const { return open_was_tried_; }
 
   /// Reads the record with the key of `record`, which a miss leaves as it was.
   bool read(Key19CachedRecord& record);
@@ -45,7 +45,7 @@ class LocalCopy {
 
   IndexedFile<Key19CachedRecord, sizeof(Key19CachedRecord::key)> file_;
   std::optional<Name> name_;  ///< While the copy is in use.
-  bool was_opened_ = false;
+  bool open_was_tried_ = false;
   bool is_stale_ = false;
 };
 

@@ -72,6 +72,28 @@ TEST_F(Creation, TheAlternateCreatorGoesFirst) {
   EXPECT_TRUE(exists(R"(D:\NEW.DAT)"));
 }
 
+// The audit log receives a status item that the routine keeps: VORPR01's is only ever written by
+// the log, VORPA04R's by its catalogue read.
+TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
+  Strings statuses;
+  std::string_view left_by_log = "0000009";
+  Interceptor audit_log{"Jupsa04", [&](Call& call) {
+                          statuses.emplace_back(call.text(4));
+                          call.at<StatusCode>(4) = left_by_log;
+                        }};
+  create("VORPA16", 313);
+  create("VORPA16", 313);
+  rt_cancel("VORPR01");
+  create("VORPA16", 313);
+  EXPECT_THAT(statuses, ElementsAre(std::string(7, '\0'), "0000009", std::string(7, '\0')));
+
+  statuses.clear();
+  left_by_log = "0000099";
+  VORPA04R(&common_area);  // the catalogue has no entry yet, and GUMBR01 then defines one
+  VORPA04R(&common_area);
+  EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
+}
+
 class Rebuild : public TreasuryTest {
  protected:
   Rebuild() {

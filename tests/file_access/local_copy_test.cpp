@@ -51,6 +51,14 @@ TEST_F(LocalCopy, SparesTheRecordManagerUntilItIsCleared) {
   EXPECT_THAT(calls.take(), testing::Contains("_BTRV 5"));
 }
 
+TEST_F(LocalCopy, OnlyTheCodeOfAGetEqualReadsTheCopy) {
+  load();
+  EXPECT_EQ(module.with("A").call(" 0005"), "0000000");
+  EXPECT_FALSE(exists(COPY));
+  EXPECT_EQ(get("A"), "old");
+  EXPECT_TRUE(exists(COPY));
+}
+
 TEST_F(LocalCopy, AChangeEmptiesItEvenFromAStationThatDoesNotUseIt) {
   load();
   EXPECT_EQ(get("A"), "old");

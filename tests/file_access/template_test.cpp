@@ -86,6 +86,40 @@ TEST_F(Template, EveryRequestLeavesAnAuditRecord) {
   }
 }
 
+// Where a code is compared, it is compared as text; the record manager still gets its number.
+TEST_F(Template, OperationCodesAreComparedAsFiveCharacters) {
+  CallLog calls{"_BTRV", "QUITA"};
+  EXPECT_EQ(banks.with("001A\tB").call(" 0002"), "0000000");
+  EXPECT_THAT(calls.take(), testing::IsSupersetOf({"QUITA", "_BTRV 2"}));
+  EXPECT_EQ(banks.trimmed_record(), "001A B");
+  for (const auto& [code, name, counts] : {std::tuple{" 0002", "vorpa01", 0},
+                                           {"0 003", "vorpa01", 0},
+                                           {" 0004", "vorpa01", 0},
+                                           {" 0006", "vorpa01", 0},
+                                           {"00006", "", 0},
+                                           {"00002", "vorpa01", 100}}) {
+    banks.with("001A").call(code);
+    const AuditRecord record = audit_log().back();
+    EXPECT_EQ(record.program_name, name) << code;
+    EXPECT_EQ(record.insert_count.value() * 100 + record.update_count.value() * 10 +
+                  record.delete_count.value(),
+              counts)
+        << code;
+  }
+
+  journal.with("0001").call(BTR_INSERT);
+  common_area.lock_retry_limit = 2;
+  CallLog lock_calls{"_BTRV", "GUMBA02"};
+  answer(BTR_GET_EQUAL, {84});
+  EXPECT_EQ(journal.call(" 0005"), "0000084");
+  EXPECT_THAT(lock_calls.take(), ElementsAre("_BTRV 5"));
+  answer(BTR_GET_EQUAL, {84});
+  EXPECT_EQ(journal.call("00005"), "0000000");
+  EXPECT_THAT(lock_calls.take(),
+              ElementsAre("_BTRV 5", "_BTRV 1", "GUMBA02 5", "_BTRV 0", "_BTRV 5"));
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA11 5 84"));
+}
+
 TEST_F(Template, RetriesLocksAndLostFilesAndReportsTheUnexpected) {
   plain.with("KEY").call(BTR_INSERT);
   CallLog calls{"_BTRV", "GUMBA02", "GUMBR31"};

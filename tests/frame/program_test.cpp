@@ -4,6 +4,7 @@
 #include "COPYS/frame/range_error.h"
 #include "records/bank_account_record.h"
 #include "records/bank_record.h"
+#include "records/catalogue_record.h"
 #include "records/display_text.h"
 #include "tests/support/treasury_test.h"
 
@@ -67,6 +68,34 @@ TEST_F(ProgramFrame, ACallByNameAllocatesNothingOnceResolved) {
   EXPECT_EQ(text.part(1, 5), "BANCO");
 }
 
+TEST_F(ProgramFrame, AFileCreationAllocatesNothingOnceItsNamesAreResolved) {
+  std::uint16_t created_length = 0;
+  Interceptor record_manager{"_BTRV", [&](Call& call) {
+                               call.at<Binary16>(1) = BTR_STATUS_SUCCESS;
+                               created_length = call.at<Binary16>(4).value();
+                             }};
+  Interceptor hook{"Gumbr974", [](Call&) {}};
+  Interceptor audit_log{"Jupsa04", [](Call&) {}};
+  Label caller = "VORPA26 ";
+  Label specification = "VORPA26 ";
+  FilePath path = R"(D:\CARDS.DAT)";
+  Binary16 record_length = 271;
+  Binary16 page_size = 4096;
+  CallResult result;
+  const auto create = [&] {
+    created_length = 0;
+    return VORPR01(&common_area, &caller, &specification, &path, &record_length, &page_size,
+                   &result);
+  };
+  create();
+
+  const std::size_t before = allocations;
+  create();
+  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(created_length, 784);  // its forty-eight segments
+  EXPECT_EQ(result, "00");
+}
+
 TEST_F(ProgramFrame, ReturnsTheCodeOfItsLastCall) {
   Interceptor audit_log{"JUPSA04", [](Call& call) { call.return_code = 5; }};
   EXPECT_EQ(VORPA04R(&common_area), 5);
@@ -111,12 +140,12 @@ TEST_F(ProgramFrame, NoExceptionLeavesAnEntry) {
 
 TEST_F(ProgramFrame, ASubscriptOutOfRangeIsError153) {
   const std::array table{10, 20};
-  EXPECT_EQ(TABLE_ENTRY(table, 2), 20);
+  EXPECT_EQ(TABLE_ENTRY(table, 2, "VORPT23A"), 20);
   for (const auto& [subscript, return_code, exit_code] :
        {std::tuple{0, 0, 1}, {3, 7, 7}, {3, 256, 1}}) {
     current_return_code = return_code;
-    EXPECT_EXIT(TABLE_ENTRY(table, subscript), ExitedWithCode(exit_code),
-                "error 153.*program_test");
+    EXPECT_EXIT(TABLE_ENTRY(table, subscript, "PROCESO"), ExitedWithCode(exit_code),
+                "error 153, subscript out of range, in PROCESO at line [0-9]+");
   }
 }
 

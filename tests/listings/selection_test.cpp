@@ -121,5 +121,16 @@ TEST_F(ListingSelectionTest, LooksUpOnceForEachGroupAndClosesItsModulesInOrder) 
   EXPECT_FALSE(exists(R"(D:\CTASCTES\VORPA16.DAT)"));
 }
 
+// The listing's module calls share its status item, and a close leaves it alone.
+TEST_F(ListingSelectionTest, TheAuditLogReceivesWhatTheLastReadLeftInTheStatus) {
+  std::string status;
+  Interceptor audit_log{"Jupsa04", [&](Call& call) { status = call.text(4); }};
+  store<BankMovementFile>({issued(SOLES, "20240310", 1)});
+  list(VORPT18A);
+  EXPECT_EQ(status, "0000009");  // the end of the file
+  list(VORPT32A);
+  EXPECT_EQ(status, "0000003");  // no file
+}
+
 }  // namespace
 }  // namespace treasury::test

@@ -24,7 +24,13 @@ class RawModule {
 
   /// Returns the status, which goes in as "unset  ".
   std::string call(int operation_number, int key = 0, std::string_view mode = "000") {
-    operation = operation_number;
+    return call(OperationCode{operation_number}, key, mode);
+  }
+
+  /// With the five characters of the code as they stand, " 0006" as much as "00006".
+  std::string call(const OperationCode& operation_code, int key = 0,
+                   std::string_view mode = "000") {
+    operation = operation_code;
     key_number = key;
     open_mode = mode;
     StatusCode status = "unset";
