@@ -13,11 +13,12 @@ namespace treasury {
 namespace {
 
 constexpr Label MODULE_LABEL = VoidedCheckFile::MODULE;
+constexpr Creator CREATOR = cancelled("VORPR01");
 
 class Rebuild {
  public:
-  Rebuild(CommonArea& common_area, const FileLocation& location)
-      : common_area_(common_area), location_(location) {}
+  Rebuild(CommonArea& common_area, const FileLocation& location, NamedProgram& creator)
+      : common_area_(common_area), location_(location), creator_(creator) {}
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
@@ -76,7 +77,7 @@ class Rebuild {
   }
 
   bool create(const FilePath& path) {
-    return data_file_creation(common_area_, cancelled("VORPR01"), Label::filled('\0'), MODULE_LABEL,
+    return data_file_creation(common_area_, CREATOR, creator_, Label::filled('\0'), MODULE_LABEL,
                               {path, location_.record_length, location_.page_size});
   }
 
@@ -131,6 +132,7 @@ class Rebuild {
 
   CommonArea& common_area_;
   FileLocation location_;
+  NamedProgram& creator_;
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');
@@ -144,13 +146,14 @@ class VoidedChecksRebuild {
     audited_run(common_area, NAMES, request_items_, [&] {
       const FileLocation location = catalogue_lookup(common_area, MODULE_LABEL, request_items_);
       common_area.current_program_id = NAMES.program_id;  // GUMBR01 may have put its own there
-      if (!location.path.is_blank()) Rebuild{common_area, location}.run();
+      if (!location.path.is_blank()) Rebuild{common_area, location, creator_}.run();
     });
   }
 
  private:
   OdbcLibraryPreload preload_;
   OwnRequestItems request_items_;  ///< Binary zeros at first; lent to the catalogue read.
+  NamedProgram creator_{CREATOR.name};
 };
 
 }  // namespace

@@ -25,13 +25,6 @@ constexpr Creator left_loaded(const char* name) {
 bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedProgram& program,
                         Label caller_name, Label module_name, FileLocation location);
 
-/// The same, resolving the name for this one creation.
-inline bool data_file_creation(CommonArea& common_area, const Creator& creator, Label caller_name,
-                               Label module_name, FileLocation location) {
-  NamedProgram program{creator.name};
-  return data_file_creation(common_area, creator, program, caller_name, module_name, location);
-}
-
 /// Loads the module libraries that the installation lists.
 void suite_library_preload(const CommonArea& common_area);
 
