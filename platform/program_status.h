@@ -8,8 +8,9 @@
 namespace treasury {
 
 /// The status item of the running processing program. Its calls of file-access modules, the
-/// catalogue's included, all write this one item, and the program hands it to the audit log at the
-/// end of its run. Null while no such program runs: each call then has an item of its own.
+/// catalogue's included, and of TRANSAC all write this one item, and the program hands it to the
+/// audit log at the end of its run. Null while no such program runs: each call then has an item of
+/// its own.
 inline StatusCode* program_status_item = nullptr;
 
 /// Makes `status` the running program's item while it lives, and then the outer program's again.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/call.h"
+#include "platform/program_status.h"
 #include "records/common_area.h"
 
 namespace treasury {
@@ -34,9 +35,11 @@ class Transaction {
   }
 
  private:
+  /// Answers in the running program's status item, as its module calls do.
   bool send(OperationCode operation) {
     static NamedProgram transac{"TRANSAC"};
-    StatusCode status;
+    StatusCode own_status;
+    StatusCode& status = status_item_or(own_status);
     transac(common_area_, operation, status, KeyNumber{}, OpenModeCode{});
     transac.cancel();
     return status_of(status) == BTR_STATUS_SUCCESS;

@@ -368,6 +368,24 @@ TEST_F(FinalPosting, AFailedDayRegisterIsReportedAndCostsOnlyTheMarkAndItsNotice
   EXPECT_THAT(marked_days(), ElementsAre("   X"));
 }
 
+// TRANSAC answers in the run's status item too, so that the audit log receives the commit's status
+// and not that of the day register before it; without transactions it receives the register's.
+TEST_F(FinalPosting, TheAuditLogReceivesTheStatusOfTheRunsLastCall) {
+  std::string status;
+  const Interceptor audit_log{"Jupsa04", [&](Call& call) { status = call.text(4); }};
+  for (const auto& [transaction_mode, expected] : {std::pair{"0", "0000000"}, {"2", "0000002"}}) {
+    common_area.transaction_mode = transaction_mode;
+    record(DAY);
+    {
+      const Interceptor fault = failing("DRALA192", BTR_GET_EQUAL, BTR_STATUS_IO_ERROR);
+      post();
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_THAT(take_reports(), ElementsAre("DRALA192 5 2"));
+    EXPECT_EQ(status, expected) << "transaction mode " << transaction_mode;
+  }
+}
+
 TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
   record(DAY);
   common_area.message_number = "000000011";
