@@ -117,7 +117,7 @@ class CreditNoteProgram {
 
  private:
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

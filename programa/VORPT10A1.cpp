@@ -32,7 +32,7 @@ class LoanCheckProgram {
 
  private:
   CheckPrinter printer_{STYLE};
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ class DailyCashReport {
 
  private:
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
 };
 

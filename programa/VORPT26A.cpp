@@ -93,7 +93,7 @@ class JournalListing {
 
  private:
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   Digits<4> page_number_;  ///< Runs on from one call to the next.
 };

@@ -165,7 +165,7 @@ class FinalSummary {
 
  private:
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   NoticeWriter notices_{DAY_REGISTER_PROGRAM};
 };

@@ -189,7 +189,7 @@ class NewCardExport {
 
  private:
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   NoticeWriter notices_{"VORPT59"};
 };
 

@@ -22,6 +22,12 @@ struct RunNames {
   std::string_view program_id = {};  ///< For `current_program_id`; empty leaves that alone.
 };
 
+/// A processing program's own request items, which outlive its runs: blank until a call of one of
+/// them writes them.
+inline OwnRequestItems blank_request_items() {
+  return {blank<OperationCode>(), blank<StatusCode>(), blank<KeyNumber>(), blank<OpenModeCode>()};
+}
+
 /// Does one run's work between the start and the writing of its audit record. The program's module
 /// calls meanwhile share the status of `items`, which the audit log then receives as they left it.
 template <class Work>

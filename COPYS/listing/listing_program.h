@@ -47,7 +47,7 @@ class ListingProgram {
   }
 
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   ReportWriter writer_;
   PageNumber listing_page_number_;  ///< Starts again only when the program is cancelled.
 };

@@ -111,7 +111,7 @@ class MovementQuery {
   }
 
   OdbcLibraryPreload preload_;
-  OwnRequestItems request_items_;  ///< Binary zeros at first, then kept from run to run.
+  OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   IndexedFile<Record, sizeof(QuerySequence)> file_;
   QuerySequence last_sequence_;
 };

@@ -57,12 +57,13 @@ TEST_F(CardTransformation, FramesTheInputsLines) {
   EXPECT_EQ(audit_log().back().program_name, "Vorpt19a");
 }
 
-// It calls no file-access module, so its status item reaches the audit log as it started.
+// It calls no file-access module, so its status item reaches the audit log as it started: blank,
+// as working data without an initial value starts.
 TEST_F(CardTransformation, HandsTheAuditLogAStatusItemThatNothingWrote) {
   std::string status;
   const Interceptor audit_log{"Jupsa04", [&](Call& call) { status = call.text(4); }};
   EXPECT_EQ(run(), "");
-  EXPECT_EQ(status, std::string(7, '\0'));
+  EXPECT_EQ(status, std::string(7, ' '));
 }
 
 TEST_F(CardTransformation, AnEmptyOrMissingInputGivesTheFrameAlone) {
