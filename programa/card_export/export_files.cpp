@@ -53,6 +53,8 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
 }
 
 void ExportFiles::keep_lines_of(std::vector<Text<16>> card_numbers) {
+  // The lines hold the numbers as they were written, with their line breaks blanked.
+  for (Text<16>& card_number : card_numbers) blank_line_breaks(card_number);
   std::ranges::sort(card_numbers);
   temporary_file_.close();
   auto kept_name = free_temporary_name();

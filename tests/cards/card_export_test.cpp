@@ -418,6 +418,15 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(card_statuses(), "66");
 }
 
+TEST_F(UnfinishedCardExport, KeepsTheLineOfAStillMarkedCardWhoseNumberHoldsALineBreak) {
+  CardRecord broken = card(1);
+  broken.card_number = std::string_view{"90000000\n0000001"};
+  start_over({broken, card(2)});
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
+            MESSAGE_START + KEPT_FILE);
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
+}
+
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
   for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
     SCOPED_TRACE(failing);
