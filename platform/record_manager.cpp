@@ -21,9 +21,11 @@ Status call_record_manager(CommonArea& common_area, Operation operation,
 Status create_keyed_file(CommonArea& common_area, std::span<char> path,
                          const CreateSpecification& specification, Binary16 record_length,
                          Binary16 page_size) {
-  // Room for the largest file of the library, so that a Create allocates nothing; a larger
-  // specification takes a buffer of its own.
-  std::array<char, sizeof(SpecificationHeader) + 64 * sizeof(SpecificationSegment)> buffer;
+  // Room for more segments than the largest file of the library has, so that a Create allocates
+  // nothing; a larger specification takes a buffer of its own.
+  constexpr std::size_t SEGMENTS_IN_PLACE = 64;
+  std::array<char, sizeof(SpecificationHeader) + SEGMENTS_IN_PLACE * sizeof(SpecificationSegment)>
+      buffer;
   std::string larger_buffer;
   std::span<char> room = buffer;
   if (specification.encoded_size() > room.size()) {
