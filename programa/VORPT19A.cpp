@@ -123,9 +123,11 @@ class Transformation {
     }
   }
 
-  /// In the output's folder, under a name that no file of the caller's has.
+  /// In the output's folder, under a name that no file of the caller's has. Nothing for a blank
+  /// name, which names no file.
   std::optional<StagingFileName> free_staging_name(const OutputFileName& name) const {
     const std::string_view path = name.trimmed();
+    if (path.empty()) return std::nullopt;
     const std::string_view folder = path.substr(0, path.find_last_of(R"(:\/)") + 1);
     const auto name_at = [&](const Time& time) {
       return StagingFileName::joined(

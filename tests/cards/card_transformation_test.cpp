@@ -192,6 +192,11 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
   }
 }
 
+TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
+  EXPECT_EQ(run(INPUT, ""), "No se ha podido crear archivo de salida");
+  EXPECT_THAT(files_in("."), IsEmpty());
+}
+
 TEST_F(CardTransformation, WritesTheOutputUnderANameThatNoFileHas) {
   write_file(STAGING, "the caller's");
   EXPECT_EQ(run(), "");
