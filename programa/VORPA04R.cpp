@@ -15,10 +15,13 @@ namespace {
 constexpr Label MODULE_LABEL = VoidedCheckFile::MODULE;
 constexpr Creator CREATOR = cancelled("VORPR01");
 
+constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
+constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
+
 class Rebuild {
  public:
   Rebuild(CommonArea& common_area, const FileLocation& location, NamedProgram& creator)
-      : common_area_(common_area), location_(location), creator_(creator) {}
+      : common_area_(common_area), outcome_(common_area), location_(location), creator_(creator) {}
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
@@ -61,19 +64,29 @@ class Rebuild {
       remove_file(bytes_of(rebuild_file_name));
       return;
     }
-    if (succeeded(BTR_CREATE, rename_file(bytes_of(rebuild_file_name), bytes_of(location_.path)))) {
-      return;
+    if (!succeeded(BTR_CREATE,
+                   rename_file(bytes_of(rebuild_file_name), bytes_of(location_.path)))) {
+      copy_back_from(rebuild_file_name);
     }
-    if (copy_back_from(rebuild_file_name)) remove_file(bytes_of(rebuild_file_name));
   }
 
-  /// Another station may have created the file anew by now; what it has stored there stays.
-  bool copy_back_from(FilePath& rebuild_file_name) {
-    const bool copied =
-        succeeded(BTR_OPEN, open(source_, rebuild_file_name, OPEN_MODE_READ_ONLY)) &&
-        (file_exists(bytes_of(location_.path)) || create(location_.path)) &&
-        copy_to(location_.path);
-    return close_both(rebuild_file_name, location_.path) && copied;
+  /// Another station may have created the file anew by now; what it has stored there stays. A copy
+  /// that fails takes away the file that it made, which holds only some of the records, and leaves
+  /// them all in the temporary file, which the message names.
+  void copy_back_from(FilePath& rebuild_file_name) {
+    const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name, OPEN_MODE_READ_ONLY));
+    const bool made_here = opened && !file_exists(bytes_of(location_.path));
+    const bool copied = opened && (!made_here || create(location_.path)) && copy_to(location_.path);
+    const bool rebuild_file_closed = close(source_, rebuild_file_name);
+    if (close(target_, location_.path) && copied) {
+      if (rebuild_file_closed) remove_file(bytes_of(rebuild_file_name));
+      return;
+    }
+    outcome_.fail(NOT_PUT_BACK);
+    outcome_.name_file(RECORDS_ARE_IN, rebuild_file_name.trimmed());
+    if (made_here && file_exists(bytes_of(location_.path))) {
+      remove_incomplete_file(outcome_, bytes_of(location_.path));
+    }
   }
 
   bool create(const FilePath& path) {
@@ -131,6 +144,7 @@ class Rebuild {
   }
 
   CommonArea& common_area_;
+  RunOutcome outcome_;
   FileLocation location_;
   NamedProgram& creator_;
   KeyedFile source_;

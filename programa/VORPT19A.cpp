@@ -1,6 +1,7 @@
 // VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
 // They all pass through a keyed work file, so the output is not touched until the whole input has
-// been read; an output that cannot be written whole is removed.
+// been read; the output is then written under another name in its folder, and takes its own name
+// only when it is whole.
 #include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
@@ -15,6 +16,8 @@ namespace {
 
 using InputFileName = Text<42>;
 using OutputFileName = Text<45>;
+/// The output's folder, then 20 characters.
+using StagingFileName = Text<65>;
 
 /// The rest of an input line does not reach the output.
 constexpr std::size_t CARD_TEXT_LENGTH = 267;
@@ -23,6 +26,8 @@ constexpr int WORK_FILE_PAGE_SIZE = 1024;
 constexpr std::string_view INPUT_NOT_READ = "No se ha podido leer archivo de tarjetas";
 constexpr std::string_view OUTPUT_NOT_CREATED = "No se ha podido crear archivo de salida";
 constexpr std::string_view OUTPUT_NOT_WRITTEN = "Error al grabar archivo de salida";
+constexpr std::string_view OUTPUT_NOT_REPLACED = "No se ha podido reemplazar archivo de salida";
+constexpr std::string_view WHOLE_OUTPUT_AT = ". Archivo completo: ";
 
 /// One run. A step that answers false has told the caller why.
 class Transformation {
@@ -83,15 +88,52 @@ class Transformation {
     return status.at_end();
   }
 
-  /// Comes after every other step has succeeded. An output that fails once it is open holds part
-  /// of the lines, which nobody must take for the whole file, so it is removed.
+  /// Comes after every other step has succeeded. The output may have the input's name, and a file
+  /// of that name stays as it was until the output is whole; what fails of the output is removed.
   void write_output(OutputFileName name) {
+    std::optional<StagingFileName> staging_name = free_staging_name(name);
     LineSequentialFile output;
-    if (!output.open_output(name).ok()) return outcome_.fail(OUTPUT_NOT_CREATED);
-
+    if (!staging_name || !output.open_output(*staging_name).ok()) {
+      outcome_.fail(OUTPUT_NOT_CREATED);
+      if (staging_name && file_exists(bytes_of(*staging_name))) {
+        remove_incomplete_file(outcome_, bytes_of(*staging_name));
+      }
+      return;
+    }
     write_lines(output);
     if (!output.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
-    if (outcome_.failed()) remove_incomplete_file(outcome_, bytes_of(name));
+    if (outcome_.failed()) return remove_incomplete_file(outcome_, bytes_of(*staging_name));
+    put_in_place(*staging_name, name);
+  }
+
+  /// A renaming does not replace a file, so the file of that name goes first. Should the renaming
+  /// then fail, the whole output stays under the name that it was written under.
+  void put_in_place(StagingFileName& staging_name, OutputFileName& name) {
+    if (file_exists(bytes_of(name)) && remove_file(bytes_of(name)) != RESULT_SUCCESS &&
+        file_exists(bytes_of(name))) {
+      outcome_.fail(OUTPUT_NOT_REPLACED);
+      if (remove_file(bytes_of(staging_name)) != RESULT_SUCCESS) {
+        outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+      }
+      return;
+    }
+    if (rename_file(bytes_of(staging_name), bytes_of(name)) != RESULT_SUCCESS) {
+      outcome_.fail(OUTPUT_NOT_REPLACED);
+      outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+    }
+  }
+
+  /// In the output's folder, under a name that no file of the caller's has. Nothing for a blank
+  /// name, which names no file.
+  std::optional<StagingFileName> free_staging_name(const OutputFileName& name) const {
+    const std::string_view path = name.trimmed();
+    if (path.empty()) return std::nullopt;
+    const std::string_view folder = path.substr(0, path.find_last_of(R"(:\/)") + 1);
+    const auto name_at = [&](const Time& time) {
+      return StagingFileName::joined(
+          {folder, file_name_digits(common_area_.user_number), time, ".tmp"});
+    };
+    return free_file_name(now().time, name_at);
   }
 
   /// The work file's lines in key order, until the end or a failure.

@@ -91,18 +91,17 @@ void MovementExport::write(const Movement& movement) {
   blank_line_breaks(line);  // first, so that a field of line breaks alone is marked as blank
   mark_missing_values(line);
 
-  if (!file_.is_open()) check(BTR_OPEN, open());
-  if (!failed_) check(BTR_INSERT, file_.write(text_of(line)).as_number());
+  if (file_.is_open() || ok_else_fail(BTR_OPEN, open())) {
+    ok_else_fail(BTR_INSERT, file_.write(text_of(line)).as_number());
+  }
+}
+
+void MovementExport::close() {
+  if (!failed_) ok_else_fail(BTR_CLOSE, file_.close().as_number());
 }
 
 void MovementExport::abandon(Operation failed_read, Status read_status) {
-  if (file_name_.is_blank()) return;
-  file_.close();  // whatever it answers, the file goes
-  check(failed_read, read_status);
-  const CallResult removal = remove_file(bytes_of(file_name_));
-  if (removal != RESULT_SUCCESS) {
-    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
-  }
+  if (!file_name_.is_blank()) ok_else_fail(failed_read, read_status);
 }
 
 Status MovementExport::open() {
@@ -110,16 +109,29 @@ Status MovementExport::open() {
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
     return BTR_STATUS_UNUSABLE_NAME;
   }
-  const auto name = FileName::joined(
+  file_name_ = FileName::joined(
       {common_area_.data_drive, ":\\", selection_.date_from, selection_.date_to, "CON.000"});
-  const FileStatus status = file_.open_output(name);
-  if (status.ok()) file_name_ = name;
-  return status.as_number();
+  return file_.open_output(file_name_).as_number();
 }
 
-void MovementExport::check(Operation operation, Status status) {
-  if (status == BTR_STATUS_SUCCESS || std::exchange(failed_, true)) return;
-  report_error(common_area_, EXPORT_LABEL, operation, status);
+bool MovementExport::ok_else_fail(Operation operation, Status status) {
+  if (status == BTR_STATUS_SUCCESS) return true;
+  if (!std::exchange(failed_, true)) {
+    report_error(common_area_, EXPORT_LABEL, operation, status);
+    remove_file_left();
+  }
+  return false;
+}
+
+/// A failed open may leave a file too, or find one of an earlier run: the caller would take either
+/// for this run's export.
+void MovementExport::remove_file_left() {
+  file_.close();  // whatever it answers, the file goes
+  if (file_name_.is_blank() || !file_exists(bytes_of(file_name_))) return;
+  const CallResult removal = remove_file(bytes_of(file_name_));
+  if (removal != RESULT_SUCCESS) {
+    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
+  }
 }
 
 }  // namespace treasury::daily_cash

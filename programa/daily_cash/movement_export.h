@@ -7,30 +7,31 @@
 namespace treasury::daily_cash {
 
 /// The file is created for its first line, and named after the run's dates. The first failure is
-/// reported and ends the export.
+/// reported and ends the export, whose file, which would hold only part of the run's movements, is
+/// then removed; a file that cannot be removed is reported as a Delete.
 class MovementExport {
  public:
   MovementExport(CommonArea& common_area, const Selection& selection)
       : common_area_(common_area), selection_(selection) {}
 
   void write(const Movement& movement);
-  void close() { check(BTR_CLOSE, file_.close().as_number()); }
+  void close();
 
-  /// Ends an export that a failed read of the movements has cut short: its file, which holds only
-  /// part of the run's movements, is removed, and the read is reported as the export's failure. A
-  /// file that cannot be removed is reported as a Delete. Without a file there is nothing to do.
+  /// Ends an export that a failed read of the movements has cut short, the read being reported as
+  /// the export's failure. Before the first export there is nothing to do.
   void abandon(Operation failed_read, Status read_status);
 
  private:
   using FileName = Text<26>;
 
   Status open();
-  void check(Operation operation, Status status);
+  bool ok_else_fail(Operation operation, Status status);
+  void remove_file_left();
 
   CommonArea& common_area_;
   Selection selection_;
   LineSequentialFile file_;
-  FileName file_name_;  ///< Blank until the file is opened.
+  FileName file_name_;  ///< Blank until the file is first opened.
   bool failed_ = false;
 };
 

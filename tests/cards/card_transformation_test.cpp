@@ -11,6 +11,8 @@ using testing::IsEmpty;
 const std::string WORK_FOLDER = R"(D:\keld\tarvendo)";
 const std::string INPUT = R"(D:\cards\in.txt)";
 const std::string OUTPUT = R"(D:\cards\out.txt)";
+/// The output's name while it is written: the user's number and the time of day.
+const std::string STAGING = R"(D:\cards\0000004209073025.tmp)";
 
 /// A record of the output, and the file handler's line end.
 std::string record(std::string text) {
@@ -30,11 +32,10 @@ class CardTransformation : public TreasuryTest {
   }
 
   /// The message of a failed run; else nothing. No ending leaves the work file behind.
-  std::string run(Text<42> input = INPUT) {
+  std::string run(Text<42> input = INPUT, Text<45> output = OUTPUT) {
     auto header = Text<100>::filled('H');
     auto detail = Text<100>::filled('D');
     auto trailer = Text<100>::filled('T');
-    Text<45> output = OUTPUT;
     common_area.error_flag = "0";
     common_area.message_text = "";
     VORPT19A(&common_area, &header, &detail, &trailer, &input, &output);
@@ -119,46 +120,103 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
     EXPECT_THAT(run(), testing::EndsWith("CODIGO DE RETORNO = 000002"));
     EXPECT_THAT(take_reports(), ElementsAre("TRABAJO " + std::to_string(operations[i]) + " 2"));
     EXPECT_EQ(open_inputs, 0);
-    // A failed read leaves part of the lines in the output, which is therefore removed.
-    EXPECT_EQ(output(), operations[i] <= BTR_INSERT ? "earlier" : "none");
+    EXPECT_EQ(output(), "earlier");
   }
 }
 
-TEST_F(CardTransformation, AFailureOfTheInputOrTheOutputFailsTheRun) {
-  struct Case {
-    std::string file;
-    unsigned operation;
-    std::string message;
-    std::string output;
-  };
-  for (const Case& c : std::vector<Case>{
-           {INPUT, RT_FILE_OPEN_INPUT, "No se ha podido leer archivo de tarjetas", "earlier"},
-           {INPUT, RT_FILE_READ_NEXT, "No se ha podido leer archivo de tarjetas", "earlier"},
-           {OUTPUT, RT_FILE_OPEN_OUTPUT, "No se ha podido crear archivo de salida", "earlier"},
-           {OUTPUT, RT_FILE_WRITE, "Error al grabar archivo de salida", "none"},
-           {OUTPUT, RT_FILE_CLOSE, "Error al grabar archivo de salida", "none"},
-       }) {
-    SCOPED_TRACE(c.operation);
-    write_file(OUTPUT, "earlier");
+TEST_F(CardTransformation, AFailureOfTheInputFailsTheRunAndLeavesTheOutput) {
+  for (const unsigned failing : {RT_FILE_OPEN_INPUT, RT_FILE_READ_NEXT}) {
+    SCOPED_TRACE(failing);
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
-      return operation == c.operation && name == c.file ? "30" : "";
+      return operation == failing && name == INPUT ? "30" : "";
     }};
-    EXPECT_EQ(run(), c.message);
-    EXPECT_EQ(output(), c.output);
+    EXPECT_EQ(run(), "No se ha podido leer archivo de tarjetas");
+    EXPECT_EQ(output(), "earlier");
   }
+}
+
+// The output may be named as the input.
+TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas) {
+  const std::string whole = OPENING + record("ONE") + record("TWO") + TRAILER;
+  const std::string input_lines = read_file(INPUT);
+  EXPECT_EQ(run(INPUT, INPUT), "");
+  EXPECT_EQ(read_file(INPUT), whole);
+
+  struct Case {
+    std::string failing;  ///< "open", "write N", "close" of the output, or the utility's name
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"open", "No se ha podido crear archivo de salida"},
+      {"write 1", "Error al grabar archivo de salida"},
+      {"write 3", "Error al grabar archivo de salida"},
+      {"write 5", "Error al grabar archivo de salida"},
+      {"close", "Error al grabar archivo de salida"},
+      {"REMOVE", "No se ha podido reemplazar archivo de salida"},
+      {"RENAME", "No se ha podido reemplazar archivo de salida. Archivo completo: " + STAGING}};
+  for (const std::string& name : {INPUT, OUTPUT}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(name + ", " + c.failing);
+      write_file(INPUT, input_lines);
+      write_file(OUTPUT, "earlier");
+      const std::string before = read_file(name);
+      int writes = 0;
+      FileHandlerFaults faults{[&](unsigned operation, std::string_view file) {
+        if (file != STAGING) return "";
+        if (operation == RT_FILE_WRITE) ++writes;
+        const std::string call = operation == RT_FILE_OPEN_OUTPUT ? "open"
+                                 : operation == RT_FILE_CLOSE     ? "close"
+                                                              : "write " + std::to_string(writes);
+        return call == c.failing ? "34" : "";
+      }};
+      const auto refuse_if_failing = [&](std::string_view utility, std::string_view file) {
+        return [&, utility, file](Call& call) {
+          if (c.failing != utility || !call.text(0).starts_with(file)) return call.forward();
+          call.at<CallResult>(call.arguments.size() - 1) = "85";
+        };
+      };
+      const Interceptor remove{"REMOVE", refuse_if_failing("REMOVE", name)};
+      const Interceptor rename{"RENAME", refuse_if_failing("RENAME", STAGING)};
+
+      EXPECT_EQ(run(INPUT, name), c.message);
+      if (c.failing == "RENAME") {
+        // The file of that name is gone already, and the whole output keeps the name it had.
+        EXPECT_FALSE(exists(name));
+        EXPECT_EQ(read_file(STAGING), whole);
+        write_file(name, before);
+        std::filesystem::remove(path_of(STAGING));
+      }
+      EXPECT_EQ(read_file(name), before);
+      EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+    }
+  }
+}
+
+TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
+  EXPECT_EQ(run(INPUT, ""), "No se ha podido crear archivo de salida");
+  EXPECT_THAT(files_in("."), IsEmpty());
+}
+
+TEST_F(CardTransformation, WritesTheOutputUnderANameThatNoFileHas) {
+  write_file(STAGING, "the caller's");
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(read_file(STAGING), "the caller's");
+  EXPECT_EQ(read_file(OUTPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre(STAGING.substr(9), "in.txt", "out.txt"));
 }
 
 TEST_F(CardTransformation, AnOutputThatFailsAndCannotBeRemovedIsNamed) {
   int writes = 0;
   FileHandlerFaults third_line_lost{[&](unsigned operation, std::string_view name) {
-    return operation == RT_FILE_WRITE && name == OUTPUT && ++writes == 3 ? "34" : "";
+    return operation == RT_FILE_WRITE && name == STAGING && ++writes == 3 ? "34" : "";
   }};
   Interceptor output_stays{"REMOVE", [](Call& call) {
-                             if (!call.text(0).starts_with(OUTPUT)) return call.forward();
+                             if (!call.text(0).starts_with(STAGING)) return call.forward();
                              call.at<CallResult>(1) = "02";
                            }};
-  EXPECT_EQ(run(), "Error al grabar archivo de salida. Archivo incompleto: " + OUTPUT);
-  EXPECT_EQ(output(), OPENING);
+  EXPECT_EQ(run(), "Error al grabar archivo de salida. Archivo incompleto: " + STAGING);
+  EXPECT_EQ(read_file(STAGING), OPENING);
+  EXPECT_EQ(output(), "earlier");
 }
 
 }  // namespace

@@ -169,25 +169,44 @@ TEST_F(MovementExport, CompletesAForeignExchangeMovement) {
                      high_values(50) + "0234567"}));
 }
 
-TEST_F(MovementExport, TheFirstFailureIsReportedAndEndsOnlyTheExport) {
-  const Strings whole = report_of({movement("002/01", {1'00}), movement("002/01", {2'00})});
+TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
+  store<CashMovementFile>(
+      {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
+  const Strings whole = report();
+  const std::string earlier_export = read_file(EXPORT_FILE);
   struct Case {
-    unsigned first_failing;
+    int failing;  ///< The export's calls of the file handler: open, three writes, close.
     const char* reported;
     std::vector<unsigned> operations;
   };
   constexpr unsigned OPEN = RT_FILE_OPEN_OUTPUT, WRITE = RT_FILE_WRITE, CLOSE = RT_FILE_CLOSE;
-  for (const Case& c :
-       {Case{OPEN, "NALTA30 0 34", {OPEN}}, Case{WRITE, "NALTA30 2 34", {OPEN, WRITE, CLOSE}},
-        Case{CLOSE, "NALTA30 1 34", {OPEN, WRITE, WRITE, CLOSE}}}) {
-    std::vector<unsigned> operations;
-    const FileHandlerFaults faults{[&](unsigned operation, std::string_view /*name*/) {
-      operations.push_back(operation);
-      return std::ranges::count(operations, c.first_failing) > 0 ? "34" : "";
-    }};
-    EXPECT_EQ(report(), whole);
-    EXPECT_EQ(take_reports(), Strings{c.reported});
-    EXPECT_EQ(operations, c.operations);
+  for (const bool removes : {true, false}) {
+    // After a failed write the file is closed, to be removed.
+    for (const Case& c :
+         {Case{1, "NALTA30 0 34", {OPEN}}, Case{2, "NALTA30 2 34", {OPEN, WRITE, CLOSE}},
+          Case{3, "NALTA30 2 34", {OPEN, WRITE, WRITE, CLOSE}},
+          Case{4, "NALTA30 2 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
+          Case{5, "NALTA30 1 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
+      SCOPED_TRACE(testing::Message() << c.failing << (removes ? "" : ", not removed"));
+      write_file(EXPORT_FILE, earlier_export);  // which a failed open must not leave either
+      std::vector<unsigned> operations;
+      const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+        if (!name.ends_with("CON.000")) return "";
+        operations.push_back(operation);
+        return std::ssize(operations) == c.failing ? "34" : "";
+      }};
+      const Interceptor remove{"REMOVE", [&](Call& call) {
+                                 if (removes) return call.forward();
+                                 call.at<CallResult>(1) = "85";
+                               }};
+      EXPECT_EQ(report(), whole);
+      EXPECT_EQ(common_area.error_flag, "0");
+      Strings reported{c.reported};
+      if (!removes) reported.emplace_back("NALTA30 4 85");
+      EXPECT_EQ(take_reports(), reported);
+      EXPECT_EQ(operations, c.operations);
+      EXPECT_EQ(exists(EXPORT_FILE), !removes);
+    }
   }
 }
 

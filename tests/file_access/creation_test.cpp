@@ -162,6 +162,74 @@ TEST_F(Rebuild, AFailedSwapLeavesTheRecordsAtTheirPath) {
   EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85", "VORPA04 4 85"));
 }
 
+// When the copy cannot take the file's name, its records are copied back to the file's path.
+TEST_F(Rebuild, ACopyBackThatFailsLeavesNothingAtThePathAndNamesTheCopy) {
+  constexpr std::string_view PATH = R"(D:\CTASCTES\ANULADOS.DAT)";
+  constexpr std::string_view COPY = "00000007";
+  catalogue("VORPA04", PATH, 219);
+  std::vector<VoidedCheckRecord> checks(3);
+  for (std::size_t i = 0; i < checks.size(); ++i) checks[i].check_number = std::to_string(i);
+  store<VoidedCheckFile>(checks);
+  const auto records_on_file = [this] {
+    Strings records;
+    for (const auto& check : records_of<VoidedCheckFile>()) records.emplace_back(text_of(check));
+    return records;
+  };
+  const Strings stored = records_on_file();
+  const std::string named =
+      "El archivo de cheques anulados no se pudo reponer. Sus registros "
+      "quedan en: " +
+      std::string{COPY};
+  struct Case {
+    Operation operation;
+    std::string_view file;
+    int nth;  ///< of these calls once the copy could not take the file's name
+    const char* reported;
+    bool removes = true;
+  };
+  for (const Case& c :
+       {Case{BTR_CREATE, PATH, 1, "VORPA04 14 2"}, Case{BTR_OPEN, PATH, 1, "VORPA04 0 2"},
+        Case{BTR_INSERT, PATH, 1, "VORPA04 2 2"}, Case{BTR_INSERT, PATH, 2, "VORPA04 2 2"},
+        Case{BTR_INSERT, PATH, 3, "VORPA04 2 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, COPY, 1, "VORPA04 9 2"},
+        Case{BTR_GET_NEXT, COPY, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, PATH, 1, "VORPA04 1 2"},
+        Case{BTR_INSERT, PATH, 2, "VORPA04 2 2", false}}) {
+    SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
+    bool renamed = false;
+    int calls = 0;
+    RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+      const bool failing =
+          renamed && call.operation == c.operation && call.file == c.file && ++calls == c.nth;
+      return failing ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+    }};
+    Interceptor rename{"RENAME", [&](Call& call) {
+                         renamed = true;
+                         refuse(call);
+                       }};
+    Interceptor remove{"REMOVE", [&](Call& call) {
+                         if (renamed && !c.removes) return refuse(call);
+                         call.forward();
+                       }};
+    common_area.error_flag = "0";
+    rebuild({std::string{COPY}});
+    EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", c.reported));
+    EXPECT_EQ(common_area.error_flag, "1");
+    if (c.removes) {
+      EXPECT_EQ(common_area.message_text.trimmed(), named);
+      EXPECT_FALSE(exists(PATH));
+    } else {
+      EXPECT_EQ(common_area.message_text.trimmed(),
+                named + ". Archivo incompleto: " + std::string{PATH});
+      std::filesystem::remove(path_of(PATH));
+    }
+    catalogue("VORPA04", COPY, 219);
+    EXPECT_EQ(records_on_file(), stored);
+    std::filesystem::remove(std::string{COPY});
+    catalogue("VORPA04", PATH, 219);
+    store<VoidedCheckFile>(checks);
+  }
+}
+
 TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
   as_other_station([&] {
     Interceptor die{"RENAME", [](Call&) { std::_Exit(0); }};
