@@ -1,7 +1,7 @@
 // The day's journal: listed, summarised, and posted to the accounting module.
 #include <array>
 
-#include "examples/day.h"
+#include "day.h"
 #include "records/journal_record.h"
 #include "records/ledger_account_record.h"
 #include "records/voucher_counter_record.h"

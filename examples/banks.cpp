@@ -1,5 +1,5 @@
 // A bank and a current account, and the text by which the front end names them.
-#include "examples/day.h"
+#include "day.h"
 #include "records/bank_account_record.h"
 #include "records/bank_record.h"
 #include "records/display_text.h"

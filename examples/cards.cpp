@@ -1,7 +1,7 @@
 // The export of new cards, and a framed card file.
 #include <fstream>
 
-#include "examples/day.h"
+#include "day.h"
 #include "records/card_record.h"
 #include "records/client_record.h"
 

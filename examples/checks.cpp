@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "examples/day.h"
+#include "day.h"
 #include "records/bank_account_record.h"
 #include "records/check_data_record.h"
 #include "records/client_record.h"

@@ -1,5 +1,5 @@
 // The cash desk's day, with movements of every section, and its report and export.
-#include "examples/day.h"
+#include "day.h"
 #include "records/cash_movement_record.h"
 #include "records/client_record.h"
 #include "records/concept_record.h"

@@ -1,7 +1,7 @@
 // The steps of the example's day, in their order.
 #pragma once
 
-#include "examples/host.h"
+#include "host.h"
 
 namespace treasury::example {
 

@@ -1,11 +1,12 @@
 // The host's set-up and its account of the day.
-#include "examples/host.h"
+#include "host.h"
+
+#include <suite.h>
 
 #include <iomanip>
 #include <iostream>
 
 #include "records/integration_notice_record.h"
-#include "standin/suite/suite.h"
 
 namespace treasury::example {
 

@@ -2,12 +2,13 @@
 // errors.
 #pragma once
 
+#include <treasury.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "include/treasury.h"
 #include "platform/file_module.h"
 #include "records/common_area.h"
 

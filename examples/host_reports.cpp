@@ -3,7 +3,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "examples/host.h"
+#include "host.h"
 #include "platform/record_manager.h"
 #include "records/spool_index_record.h"
 

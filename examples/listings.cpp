@@ -1,5 +1,5 @@
 // The month's checks so far, issued, delivered and voided, and its voided vouchers.
-#include "examples/day.h"
+#include "day.h"
 #include "records/bank_movement_record.h"
 #include "records/check_delivery_record.h"
 #include "records/voided_check_record.h"

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "examples/day.h"
+#include "day.h"
 
 int main(int argc, char* argv[]) {
   namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The day's movements of the account, gathered from each of the two movement files.
 #include <array>
 
-#include "examples/day.h"
+#include "day.h"
 #include "platform/file_handler.h"
 #include "records/bank_movement_record.h"
 #include "records/movement_query_record.h"

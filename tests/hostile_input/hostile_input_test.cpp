@@ -1,5 +1,6 @@
 // Fills every program's parameters, stored records and layout models with seeded random bytes. The
 // sanitizers, the argument checks and the test's time limit are the judges.
+#include <algorithm>
 #include <random>
 
 #include "platform/transaction.h"
@@ -212,7 +213,13 @@ class HostileInput : public TreasuryTest, public testing::WithParamInterface<int
 };
 
 TEST_P(HostileInput, HarmsNoProgram) {
-  ASSERT_EQ(entries_.size(), 55U);
+  // The header declares each entry that the list names, and no other.
+  std::vector<std::string> declared;
+  for (const Entry& entry : entries_) declared.push_back(entry.name);
+  std::ranges::sort(declared);
+  std::vector<std::string> listed = entry_names();
+  std::ranges::sort(listed);
+  ASSERT_EQ(declared, listed);
   run_everything();
   // An operation code made of noise may have begun a transaction.
   PositionBlock block;

@@ -52,14 +52,13 @@ void fill(CommonArea& area) {
 }  // namespace
 
 std::vector<std::string> entry_names() {
-  std::vector<std::string> names{"VORPA04R", "VORPR01",  "VORPR02",  "VORPR03",   "VORPR04",
-                                 "VORPR05",  "VORPT09A", "VORPT10A", "VORPT10A1", "VORPT16",
-                                 "VORPT16A", "VORPT18A", "VORPT19A", "VORPT23A",  "VORPT26A",
-                                 "VORPT27A", "VORPT28A", "VORPT29A", "VORPT31A",  "VORPT32A",
-                                 "VORPT59A", "VORPT66A"};
-  for (int number = 1; number <= 36; ++number) {
-    if (number < 5 || number > 7) names.push_back("VORPA" + std::string{Digits<2>{number}});
-  }
+  static const std::vector<std::string> names = [] {
+    std::ifstream list{ENTRY_NAMES_FILE};
+    if (!list) throw std::runtime_error{"cannot read " ENTRY_NAMES_FILE};
+    std::vector<std::string> read;
+    for (std::string name; std::getline(list, name);) read.push_back(name);
+    return read;
+  }();
   return names;
 }
 

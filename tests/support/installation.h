@@ -86,7 +86,7 @@ class Installation {
   CommonArea& common_area = *common_area_;
 };
 
-/// The library's 55 entry names.
+/// The library's entry names, as tests/entry_names.txt lists them.
 std::vector<std::string> entry_names();
 
 }  // namespace treasury::test
