@@ -6,14 +6,19 @@
 
 namespace treasury {
 
+/// The name of the journal's module, as GUMBR999 gives it.
+inline Label journal_module_name() {
+  static NamedProgram name_journal_module{"GUMBR999"};
+  Label name;
+  name_journal_module(Text<1>{"B"}, name);
+  return name;
+}
+
 /// Asks GUMBR999 for the module's name before every call.
 struct ByJournalName {
   template <class... Fields>
   static void call(Fields&... fields) {
-    static NamedProgram name_journal_module{"GUMBR999"};
-    Label journal_module_name;
-    name_journal_module(Text<1>{"B"}, journal_module_name);
-    call_program_named(journal_module_name, fields...);
+    call_program_named(journal_module_name(), fields...);
   }
 };
 

@@ -1,8 +1,9 @@
 // VORPT29A: the final run of the day. It prints the accounting summary, posts the treasury's
 // journal to the accounting module in one transaction, and deletes the journal only once that
 // transaction is committed.
-#include <utility>
+#include <optional>
 
+#include "COPYS/file_access/catalogue.h"
 #include "COPYS/frame/program.h"
 #include "COPYS/journal/start_keys.h"
 #include "platform/journal_module.h"
@@ -33,6 +34,8 @@ constexpr std::string_view ENTRY_COPIES_ONLY = "D";
 // Any other `key_break_flag` reads by operator without a break for each.
 constexpr std::string_view BY_ACCOUNT = "N";
 constexpr std::string_view BY_OPERATOR = "S";
+
+constexpr std::string_view JOURNAL_NOT_READ = "NO SE PUDO LEER EL DIARIO DE TESORERIA";
 
 class FinalRun {
  public:
@@ -67,12 +70,21 @@ class FinalRun {
  private:
   void summarise_and_post() {
     auto entry = blank<JournalRecord>();
-    if (!reaches_every_entry(entry)) return;
+    const Status below =
+        from_start_key([&](const auto& start_key) { return journal_.get_less(entry, start_key); });
+    if (!reaches_every_entry(below)) return;
     Status status = from_start_key(
         [&](const auto& start_key) { return journal_.get_greater_or_equal(entry, start_key); });
-    // No file is an empty journal: a final run that ends well deletes it.
-    journal_exists_ = status != BTR_STATUS_FILE_NOT_OPEN;
+    // No file is an empty journal: a final run that ends well deletes it. But the two reads must
+    // agree on the file: one found by the check and gone at the reading is a read that failed, and
+    // one that appears after the check may hold what the check did not see.
+    journal_exists_ = has_file(status);
+    if (journal_exists_ != has_file(below)) {
+      outcome_.fail(JOURNAL_NOT_READ);
+      return;
+    }
     if (!journal_exists_) return;
+    journal_file_ = visible_journal_file();
 
     for (; status == BTR_STATUS_SUCCESS; status = journal_.get_next(entry)) {
       summary_.add(entry);
@@ -82,21 +94,23 @@ class FinalRun {
     if (status == BTR_STATUS_END_OF_FILE) {
       summary_.finish();
     } else {
-      outcome_.fail("NO SE PUDO LEER EL DIARIO DE TESORERIA");
+      outcome_.fail(JOURNAL_NOT_READ);
     }
   }
+
+  /// Whether a read of the journal found its file, whatever the file held.
+  static bool has_file(Status status) { return status != BTR_STATUS_FILE_NOT_OPEN; }
 
   /// The journal is deleted as a whole, so an entry that sorts before the start key, where the
   /// reading never comes, stops the run before anything is posted: a blank company, or under the
   /// operator key company "0000", whose packed operator number sorts below the start key's zeros.
-  bool reaches_every_entry(JournalRecord& entry) {
-    const Status below =
-        from_start_key([&](const auto& start_key) { return journal_.get_less(entry, start_key); });
+  /// `below` answers a read for an entry before the start key.
+  bool reaches_every_entry(Status below) {
     if (below == BTR_STATUS_END_OF_FILE || below == BTR_STATUS_FILE_NOT_OPEN) return true;
     outcome_.fail(below == BTR_STATUS_SUCCESS
                       ? "HAY MOVIMIENTOS DEL DIARIO QUE EL PROCESO NO PUEDE LEER (EMPRESA EN "
                         "BLANCO O 0000): NO SE CONTABILIZO NADA"
-                      : "NO SE PUDO LEER EL DIARIO DE TESORERIA");
+                      : JOURNAL_NOT_READ);
     return false;
   }
 
@@ -107,14 +121,20 @@ class FinalRun {
                              : read(first_by_operator(COMPANY_ZEROS, KEY_ZEROS<5>));
   }
 
-  /// Whether the journal's module removed the file. The module shows a message when it could not;
-  /// where it shows none, the common area keeps the message number that it had.
+  /// The journal's file, where its module finds it through the catalogue, once the reading has
+  /// found it there; none where the existence test does not see it, for a test that cannot see the
+  /// file now cannot show later that it is gone.
+  std::optional<FilePath> visible_journal_file() {
+    FilePath path = catalogue_lookup(common_area_, journal_module_name()).path;
+    if (!file_exists(bytes_of(path))) return std::nullopt;
+    return path;
+  }
+
+  /// Whether the journal is gone once its module was asked to delete it. The module's message on a
+  /// failure passes through programs of the suite, which may clear its number; the file decides.
   bool delete_journal() {
-    const Text<9> message_number = std::exchange(common_area_.message_number, {});
     journal_.close(DELETE_ON_CLOSE_KEY);
-    if (common_area_.message_number == MESSAGE_FILE_NOT_REMOVED) return false;
-    if (common_area_.message_number.is_blank()) common_area_.message_number = message_number;
-    return true;
+    return journal_file_ && !file_exists(bytes_of(*journal_file_));
   }
 
   void close_all_but_the_journal() {
@@ -145,6 +165,7 @@ class FinalRun {
   /// Held exclusively to the end, so that no entry arrives between the reading and the deletion.
   JournalModule journal_{common_area_, OPEN_MODE_EXCLUSIVE};
   bool journal_exists_ = false;
+  std::optional<FilePath> journal_file_;
   Posting posting_;
   Summary summary_;
 };

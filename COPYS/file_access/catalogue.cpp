@@ -3,6 +3,7 @@
 #include "COPYS/file_access/catalogue.h"
 
 #include "platform/call.h"
+#include "platform/program_status.h"
 #include "platform/record_manager.h"
 #include "platform/suite.h"
 
@@ -81,6 +82,13 @@ FileLocation catalogue_lookup(CommonArea& common_area, Label module_label,
   items.key_number = common_area.saved_key_number;
   items.open_mode = common_area.saved_open_mode;
   return location;
+}
+
+FileLocation catalogue_lookup(CommonArea& common_area, const Label& module_label) {
+  OwnRequestItems own;
+  const RequestItems items{own.operation_code, status_item_or(own.status_code), own.key_number,
+                           own.open_mode};
+  return catalogue_lookup(common_area, module_label, items);
 }
 
 }  // namespace treasury

@@ -18,4 +18,8 @@ struct FileLocation {
 FileLocation catalogue_lookup(CommonArea& common_area, Label module_label,
                               const RequestItems& items);
 
+/// The same for a program that locates a file itself: the read's status goes to the running
+/// program's status item.
+FileLocation catalogue_lookup(CommonArea& common_area, const Label& module_label);
+
 }  // namespace treasury

@@ -4,16 +4,12 @@
 #include <utility>
 
 #include "COPYS/file_access/catalogue.h"
-#include "platform/program_status.h"
 #include "platform/suite.h"
 
 namespace treasury {
 
 bool SpoolFile::locate() {
-  OwnRequestItems own;  // the report's status item receives the read's status
-  const RequestItems items{own.operation_code, status_item_or(own.status_code), own.key_number,
-                           own.open_mode};
-  const FileLocation location = catalogue_lookup(common_area_, label_, items);
+  const FileLocation location = catalogue_lookup(common_area_, label_);
   path_ = location.path;
   record_length_ = location.record_length;
   page_size_ = location.page_size;

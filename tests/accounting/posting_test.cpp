@@ -1,7 +1,11 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
+#include <array>
+#include <map>
+
 #include "platform/suite.h"
 #include "records/day_register_record.h"
 #include "tests/accounting/accounting_test.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/notices.h"
 
 namespace treasury::test {
@@ -176,17 +180,20 @@ TEST_F(FinalPosting, InsertsEachEntryIntoItsOwnPeriodCreditFirst) {
 
 TEST_F(FinalPosting, DeletesTheJournalLastAfterTheCommit) {
   record({{}});
-  CallLog log{"TRANSAC", "GUMBR999", "VORPA11", "DRALA01",  "DRALA02",
-              "DRALA06", "DRALA15",  "GUMBA05", "DRALA192", "GUMBA10"};
+  CallLog log{"TRANSAC", "GUMBR999", "VORPA11",  "DRALA01", "DRALA02", "DRALA06",
+              "DRALA15", "GUMBA05",  "DRALA192", "GUMBA10", "EXIST"};
   post("S", "D");
+  // The spool's files are tested first; the journal's file is seen before anything is posted, and
+  // is seen to be gone after its deletion.
   EXPECT_THAT(log.take(),
-              ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "GUMBR999",   "VORPA11 10",
-                                "GUMBR999",     "VORPA11 9",      "GUMBA05 5",  "DRALA02 1",
+              ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "EXIST",      "EXIST",
+                                "GUMBR999",     "VORPA11 10",     "GUMBR999",   "VORPA11 9",
+                                "GUMBR999",     "EXIST",          "GUMBA05 5",  "DRALA02 1",
                                 "DRALA02 2",    "GUMBR999",       "VORPA11 6",  "DRALA06 5",
                                 "DRALA06 3",    "DRALA01 5",      "DRALA01 1",  "DRALA15 1",
                                 "GUMBA10 1",    "DRALA06 1",      "DRALA02 1",  "GUMBA05 1",
                                 "DRALA192 5",   "DRALA192 2",     "TRANSAC 20", "cancel TRANSAC",
-                                "GUMBR999",     "VORPA11 1"}));
+                                "GUMBR999",     "VORPA11 1",      "EXIST"}));
 }
 
 TEST_F(FinalPosting, AnEmptyJournalIsDeletedAndAMissingOneIsLeftAlone) {
@@ -409,6 +416,116 @@ TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
   EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
 }
 
+/// How the journal's removal goes, and what the existence test says of the journal's file.
+enum class Removal { REFUSED, DONE_BUT_ANSWERED_FAILURE, DONE_UNSEEN, DONE_SEEN_STILL };
+
+struct Deletion {
+  Removal removal;
+  bool message_program_clears_the_number;
+  bool journal_left;
+  bool run_fails;
+  int messages_shown;
+};
+
+class JournalDeletion : public FinalPosting, public testing::WithParamInterface<Deletion> {};
+
+/// What decides is whether the journal's file is seen before its deletion and not after it, not the
+/// number of the module's message, which the suite's message program may clear once it has shown
+/// it.
+TEST_P(JournalDeletion, OnlyAJournalSeenGoneEndsThePostedRunWell) {
+  const Deletion& deletion = GetParam();
+  record(DAY);
+  int shown = 0;
+  const Interceptor message{"GUMBR53", [&](Call& call) {
+                              call.forward();
+                              if (deletion.message_program_clears_the_number) {
+                                call.at<CommonArea>(0).message_number = "";
+                              }
+                              ++shown;
+                            }};
+  const Interceptor remove{"REMOVE", [&](Call& call) {
+                             if (deletion.removal != Removal::REFUSED) call.forward();
+                             if (deletion.removal == Removal::REFUSED ||
+                                 deletion.removal == Removal::DONE_BUT_ANSWERED_FAILURE) {
+                               call.at<CallResult>(1) = "99";
+                             }
+                           }};
+  const Interceptor exist{"EXIST", [&](Call& call) {
+                            call.forward();
+                            if (words_of(call.text(0)) != JOURNAL) return;
+                            if (deletion.removal == Removal::DONE_UNSEEN) {
+                              call.at<CallResult>(1) = "12";
+                            } else if (deletion.removal == Removal::DONE_SEEN_STILL) {
+                              call.at<CallResult>(1) = "00";
+                            }
+                          }};
+  post();
+
+  EXPECT_EQ(shown, deletion.messages_shown);
+  const bool number_left = shown != 0 && !deletion.message_program_clears_the_number;
+  EXPECT_EQ(common_area.message_number, number_left ? MESSAGE_FILE_NOT_REMOVED : "");
+  EXPECT_EQ(common_area.error_flag, deletion.run_fails ? "1" : "0");
+  EXPECT_EQ(common_area.message_text,
+            deletion.run_fails ? "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: "
+                                 "BORRELO ANTES DE OTRO PROCESO DEFINITIVO"
+                               : "");
+  EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
+  EXPECT_EQ(posted_summary(), DAY_SUMMARY);
+  EXPECT_EQ(counter(), 100);
+  EXPECT_THAT(marked_days(), ElementsAre("    X"));
+  EXPECT_EQ(exists(JOURNAL), deletion.journal_left);
+  if (deletion.journal_left) {
+    EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+  }
+}
+
+std::string name_of_removal(const testing::TestParamInfo<Deletion>& info) {
+  constexpr std::array NAMES{"Refused", "DoneButAnsweredFailure", "DoneUnseen", "DoneSeenStill"};
+  return NAMES.at(static_cast<std::size_t>(info.param.removal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, JournalDeletion,
+                         testing::Values(Deletion{Removal::REFUSED, true, true, true, 1},
+                                         Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, false, false,
+                                                  false, 1},
+                                         Deletion{Removal::DONE_UNSEEN, false, false, true, 0},
+                                         Deletion{Removal::DONE_SEEN_STILL, false, false, true, 0}),
+                         name_of_removal);
+
+/// The check for entries below the start and the first read must agree that there is a journal.
+TEST_F(FinalPosting, AJournalThatOneReadFindsAndTheOtherDoesNotIsAFailedRead) {
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    Operation without_file;
+  };
+  const std::vector<Case> cases{{"gone at the reading", DAY, BTR_GET_GREATER_OR_EQUAL},
+                                {"empty and gone at the reading", {}, BTR_GET_GREATER_OR_EQUAL},
+                                {"there only at the reading", DAY, BTR_GET_LESS}};
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.what);
+    std::filesystem::remove(path_of(JOURNAL));
+    JournalRecord none;
+    FileModule<JournalWorkFile> journal{common_area, OPEN_MODE_NORMAL};
+    ASSERT_EQ(journal.get_greater_or_equal(none), BTR_STATUS_END_OF_FILE);
+    journal.close();
+    record(fault.entries);
+    {
+      const Interceptor no_file =
+          failing("VORPA11", fault.without_file, BTR_STATUS_FILE_NOT_OPEN, 1);
+      post();
+    }
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(common_area.message_text, "NO SE PUDO LEER EL DIARIO DE TESORERIA");
+    EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+    EXPECT_EQ(counter(), 99);
+    EXPECT_THAT(marked_days(), IsEmpty());
+    EXPECT_TRUE(exists(JOURNAL));
+    EXPECT_EQ(journal_entries(), bytes_of_all(fault.entries));
+    common_area.message_text = "";
+  }
+}
+
 /// The reading starts at company "0000", and by operator at the zeros that follow it, which sort
 /// above every packed operator number.
 TEST_F(FinalPosting, AnEntryThatTheReadingCannotReachKeepsTheJournalWhole) {
@@ -485,6 +602,55 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
     failures += result == FAILED;
   }
   EXPECT_GE(failures, 9 + 14 + 4 + 2);  // reads, inserts, counter calls, begin and commit
+}
+
+/// Every kill starts from a copy of the same files. What a kill leaves is read in a process of its
+/// own, as the next run would find it.
+TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUntilTheDeletion) {
+  namespace fs = std::filesystem;
+  enum Left { NOTHING = 10, POSTED_JOURNAL_KEPT, POSTED, WRONG };
+  record(DAY);
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path saved = fs::current_path() / "saved";
+  fs::copy(drive, saved, fs::copy_options::recursive);
+
+  const auto what_is_left = [&] {
+    const bool posted = !records_of<AccountingJournalFile>().empty();
+    if (posted) {
+      EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
+      EXPECT_EQ(posted_summary(), DAY_SUMMARY);
+      EXPECT_EQ(counter(), 100);
+      EXPECT_THAT(marked_days(), ElementsAre("    X"));
+    } else {
+      EXPECT_EQ(counter(), 99);
+      EXPECT_THAT(marked_days(), IsEmpty());
+    }
+    const bool kept = exists(JOURNAL);
+    if (kept || !posted) {
+      EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+    }
+    std::fflush(nullptr);
+    if (HasFailure()) return WRONG;
+    return !posted ? NOTHING : kept ? POSTED_JOURNAL_KEPT : POSTED;
+  };
+
+  std::map<int, int> kills;
+  int kill_points = 0;
+  const auto killed_at = [&](int n) {
+    fs::remove_all(drive);
+    fs::copy(saved, drive, fs::copy_options::recursive);
+    return killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); });
+  };
+  for (int n = 1; killed_at(n); ++n) {
+    ++kill_points;
+    const int left = as_other_station(what_is_left);
+    ASSERT_THAT(left, testing::AnyOf(NOTHING, POSTED_JOURNAL_KEPT, POSTED)) << "killed at " << n;
+    ++kills[left];
+  }
+  EXPECT_GT(kill_points, 100);
+  // Between the commit and the deletion: the journal's close and its removal.
+  EXPECT_EQ(kills[POSTED_JOURNAL_KEPT], 2);
+  EXPECT_EQ(kills[POSTED], 1);  // at the test that would find the journal gone
 }
 
 }  // namespace
