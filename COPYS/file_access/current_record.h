@@ -54,9 +54,9 @@ class CurrentRecord {
     bool is_known() const { return !key_buffer.empty(); }
 
     int key_number = 0;
-    std::string key_buffer;  ///< As the read left it, the value of the read key first.
-    std::string key_value;   ///< That value, where the module can tell it; else empty.
-    std::string record;      ///< What the file holds of it, after the caller's own Update too.
+    std::string key_buffer;       ///< As the read left it, the value of the read key first.
+    std::string key_value;        ///< That value, where the module can tell it; else empty.
+    std::string record;           ///< What the file holds of it, after the caller's own Update too.
     int equals_before = UNKNOWN;  ///< How many records of the same key value come before it.
     bool is_there = true;         ///< False once the caller's Delete or Update took it away.
   };

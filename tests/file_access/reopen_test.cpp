@@ -28,6 +28,11 @@ std::string entry(std::string_view key_0, std::string_view text) {
   return record.append(text);
 }
 
+/// The widths of the bank movements' eleven key buffers.
+const std::vector<RawModule::Buffer> MOVEMENT_KEY_BUFFERS{{1, 58}, {2, 66},  {3, 69},  {4, 65},
+                                                          {5, 90}, {6, 96},  {7, 116}, {8, 116},
+                                                          {9, 74}, {10, 66}, {11, 96}};
+
 class Reopen : public TreasuryTest {
  protected:
   Reopen() { common_area.lock_retry_limit = 2; }
@@ -58,20 +63,7 @@ class Reopen : public TreasuryTest {
     return records;
   }
 
-  RawModule movements{common_area,
-                      "VORPA03",
-                      318,
-                      {{1, 58},
-                       {2, 66},
-                       {3, 69},
-                       {4, 65},
-                       {5, 90},
-                       {6, 96},
-                       {7, 116},
-                       {8, 116},
-                       {9, 74},
-                       {10, 66},
-                       {11, 96}}};
+  RawModule movements{common_area, "VORPA03", 318, MOVEMENT_KEY_BUFFERS};
   RawModule journal{
       common_area, "VORPA11", 404, {{1, 66}, {2, 69}, {3, 66}, {4, 66}, {5, 57}, {6, 65}, {7, 74}}};
 
@@ -86,7 +78,7 @@ class Reopen : public TreasuryTest {
     if (lock == locks_.end()) return BTR_STATUS_SUCCESS;
     const int seen = ++lock->second.seen;
     return std::ranges::count(lock->second.calls, seen) > 0 ? BTR_STATUS_RECORD_LOCKED
-                                                             : BTR_STATUS_SUCCESS;
+                                                            : BTR_STATUS_SUCCESS;
   }};
 };
 
@@ -114,10 +106,7 @@ TEST_F(Reopen, AReadGoesOnPastALockAsIfThereWereNone) {
        {movement("0001SAME", "20240105", "ONE"), movement("0001SAME", "20240104", "TWO"),
         movement("0001SAME", "20240103", "THREE"), movement("0001SAME", "20240102", "FOUR"),
         movement("0001SAME", "20240101", "FIVE")}},
-      {"five identical records",
-       false,
-       0,
-       Strings(5, movement("0001SAME", "", "ALIKE"))},
+      {"five identical records", false, 0, Strings(5, movement("0001SAME", "", "ALIKE"))},
       {"duplicates around the lock",
        true,
        0,
@@ -165,8 +154,8 @@ TEST_F(Reopen, AnUpdateOrADeleteChangesTheRecordThatWasRead) {
     lock(BTR_GET_NEXT, {1});
     EXPECT_EQ(module.call(BTR_GET_NEXT), "0000000");
     EXPECT_EQ(module.trimmed_record(), twin("FIVE"));
-    EXPECT_THAT(read_all(module, 0), ElementsAre(twin("ONE"), twin("TWO"), twin("THIRD"),
-                                                 twin("FIVE")));
+    EXPECT_THAT(read_all(module, 0),
+                ElementsAre(twin("ONE"), twin("TWO"), twin("THIRD"), twin("FIVE")));
     while (module.call(BTR_GET_FIRST) == "0000000") module.call(BTR_DELETE);
   }
 }
@@ -183,8 +172,8 @@ TEST_F(Reopen, OnlyTheRetryTakesUpThePlaceAndItsLocksCountAsTheRequests) {
   lock(BTR_GET_NEXT, {1});
   EXPECT_EQ(movements.call(BTR_GET_NEXT), "0000000");
   EXPECT_EQ(movements.trimmed_record(), movement("0001C", "", "THREE"));
-  EXPECT_THAT(calls.take(), ElementsAre("_BTRV 6", "_BTRV 1", "GUMBA02 5", "_BTRV 0", "_BTRV 5",
-                                        "_BTRV 6"));
+  EXPECT_THAT(calls.take(),
+              ElementsAre("_BTRV 6", "_BTRV 1", "GUMBA02 5", "_BTRV 0", "_BTRV 5", "_BTRV 6"));
   EXPECT_EQ(audit_log().size(), audit_records + 1);
 
   // The record before a deleted one that had no twin is found by a Get Less.
@@ -200,8 +189,8 @@ TEST_F(Reopen, OnlyTheRetryTakesUpThePlaceAndItsLocksCountAsTheRequests) {
   lock(BTR_GET_EQUAL, {1});
   movements.call(BTR_GET_FIRST);
   EXPECT_EQ(movements.call(BTR_GET_NEXT), "0000084");
-  EXPECT_THAT(calls.take(), ElementsAre("_BTRV 12", "_BTRV 6", "_BTRV 1", "GUMBA02 5", "_BTRV 0",
-                                        "_BTRV 5"));
+  EXPECT_THAT(calls.take(),
+              ElementsAre("_BTRV 12", "_BTRV 6", "_BTRV 1", "GUMBA02 5", "_BTRV 0", "_BTRV 5"));
   EXPECT_THAT(take_reports(), ElementsAre("VORPA03 6 84"));
   common_area.lock_retry_limit = 2;
   lock(BTR_GET_NEXT, {1});
