@@ -25,7 +25,7 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
       module_name_(module_name),
       label_(declaration.label.empty() ? module_name : declaration.label),
       creator_(declaration.creator.name),
-      current_record_(declaration.key_0) {}
+      current_record_(declaration.key_0, declaration.lock_retry == LockRetry::REOPENING) {}
 
 AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {
   AuditRecord record = audit_record_setup(
@@ -81,6 +81,10 @@ Status ModuleFile::send_until_settled(const FileRequest& request) {
 Status ModuleFile::send(const FileRequest& request) {
   const Operation operation = request.operation();
   if (current_record_.is_lost_for(operation)) return BTR_STATUS_CONFLICT;
+  if (current_record_.needs_place_for(operation)) {
+    const Status status = current_record_.take_up_place(file_, request);
+    if (status != BTR_STATUS_SUCCESS) return status;
+  }
 
   if (operation == BTR_INSERT || operation == BTR_UPDATE) text_field_cleaning(request);
   return file_.request(request.common_area, operation, request.record_area, request.key_buffer,
@@ -94,6 +98,7 @@ bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_
     return false;
   }
   if (request.common_area.lock_retry_limit <= lock_retry_count) return false;
+  current_record_.keep_place_through_reopen();
   data_file_close(request.common_area);
   ++lock_retry_count;
   return true;
