@@ -7,6 +7,7 @@
 #include "records/card_export_control_record.h"
 #include "records/card_record.h"
 #include "records/client_record.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/notices.h"
 #include "tests/support/treasury_test.h"
 
@@ -21,6 +22,8 @@ const std::string EXPORT_FOLDER = R"(D:\keld\exportar\)";
 const std::string TEMPORARY_FOLDER = R"(D:\keld\tarvendo\temp\)";
 const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
 const std::string FIRST_EXPORT = EXPORT_FOLDER + "20240315_0001_Altas.Txt";
+/// Where the export waits to be whole and, with transactions, committed.
+const std::string FIRST_WAITING_EXPORT = TEMPORARY_FOLDER + "20240315_0001_Altas.Txt";
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -60,12 +63,16 @@ class CardExport : public TreasuryTest {
 
   /// The message of a failed run; else nothing.
   std::string run(Text<3> group = "007") {
+    run_unchecked(group);
+    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
+    return std::string{common_area.message_text.trimmed()};
+  }
+
+  void run_unchecked(Text<3> group = "007") {
     Digits<12> reference = 123456;
     common_area.error_flag = "0";
     common_area.message_text = "";
     VORPT59A(&common_area, &group, &reference);
-    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
-    return std::string{common_area.message_text.trimmed()};
   }
 
   /// In the order of the card numbers.
@@ -84,9 +91,14 @@ class CardExport : public TreasuryTest {
     return texts;
   }
 
+  /// Those of the runs since the last `start_over`.
   Strings notice_headings() {
     Strings headings;
-    for (const auto& notice : notices(common_area)) headings.push_back(heading_of(notice));
+    for (const auto& notice : notices(common_area)) {
+      if (notice.notice_log_identity == common_area.log_identity) {
+        headings.push_back(heading_of(notice));
+      }
+    }
     return headings;
   }
 
@@ -125,7 +137,8 @@ class CardExport : public TreasuryTest {
   void start_over(std::vector<CardRecord> cards = {card(1), card(2), card(3)}) {
     for (const std::string& name : entry_names()) rt_cancel(name.c_str());
     rt_cancel("ZAFEA01");
-    for (const std::string& folder : {EXPORT_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
+    for (const std::string& folder :
+         {EXPORT_FOLDER, TEMPORARY_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
       for (const std::string& name : files_in(folder)) {
         std::string path = folder + name;
         remove_file(path);
@@ -156,12 +169,13 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
-  CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "REMOVE"};
+  CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
   EXPECT_THAT(log.take(),
-              ElementsAre("VORPA27 5", "VORPA26 9", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
-                          "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "ZAFEA01 5",
-                          "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "VORPA27 2", "REMOVE"));
+              ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
+                          "VORPA26 3", "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3",
+                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
+                          "VORPA27 2", "TRANSAC 20", "cancel TRANSAC", "RENAME", "REMOVE"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -256,8 +270,10 @@ TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
     return "";
   }};
   EXPECT_EQ(run(), "");
-  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_EXPORT));
+  EXPECT_THAT(created,
+              ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_WAITING_EXPORT));
   EXPECT_EQ(card_statuses(), "6");
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
 
 TEST_F(CardExport, ACallThatArrivesWithAnErrorChangesNothing) {
@@ -285,38 +301,61 @@ TEST_F(CardExport, AModuleWithoutItsFileFailsTheRun) {
 
 TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement) {
   store<ClientFile>({client(1, "A1", {"ANA", "", ""}), client(2, "B2", {"EVA", "", ""})});
-  std::set<std::string> outcomes;
-  for (int failing_call = 1;; ++failing_call) {
-    SCOPED_TRACE(failing_call);
-    start_over();
-    std::string failed_file;
-    std::string message;
-    int calls = 0;
-    {
-      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-        if (++calls != failing_call) return BTR_STATUS_SUCCESS;
-        failed_file = call.file;
-        return BTR_STATUS_IO_ERROR;
-      }};
-      message = run();
-    }
-    if (calls < failing_call) break;
-    EXPECT_THAT(take_reports(), testing::SizeIs(1));
-    EXPECT_EQ(message.empty(), failed_file == INTEGRATION_FILE) << failed_file;
+  // Only a failure comes before an abort, so every abort is let through.
+  const auto fails = [](const RecordManagerCall& call) {
+    return call.operation != BTR_ABORT_TRANSACTION;
+  };
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    const bool with_transactions = *transaction_mode == '\0';
+    std::set<std::string> outcomes;
+    for (int failing_call = 1;; ++failing_call) {
+      SCOPED_TRACE(failing_call);
+      start_over();
+      std::string failed_file;
+      Operation failed_operation{};
+      std::string message;
+      int calls = 0;
+      {
+        RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          if (!fails(call) || ++calls != failing_call) return BTR_STATUS_SUCCESS;
+          failed_file = call.file;
+          failed_operation = call.operation;
+          return BTR_STATUS_IO_ERROR;
+        }};
+        message = run();
+      }
+      if (calls < failing_call) break;
+      // The record manager's own utility answers for a transaction, and reports nothing.
+      const bool of_transaction = failed_operation == BTR_BEGIN_CONCURRENT_TRANSACTION ||
+                                  failed_operation == BTR_END_TRANSACTION;
+      EXPECT_THAT(take_reports(), testing::SizeIs(of_transaction ? 0 : 1));
+      EXPECT_EQ(message.empty(), failed_file == INTEGRATION_FILE) << failed_file;
 
-    const std::int64_t exported = expect_cards_and_files_to_agree();
-    const bool control_failed = failed_file.ends_with("VORPA27.DAT");
-    EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
-    outcomes.insert(std::to_string(exported) + ' ' + message);
+      const std::int64_t exported = expect_cards_and_files_to_agree();
+      const bool control_failed = failed_file.ends_with("VORPA27.DAT");
+      EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
+      outcomes.insert(std::to_string(exported) + ' ' + message);
+    }
+    const auto control_not_written = with_transactions
+                                         ? "0 Error al grabar control de exportaciones"
+                                         : "3 Error al grabar control de exportaciones";
+    EXPECT_THAT(outcomes, testing::IsSupersetOf({
+                              "0 Error al leer control de exportaciones",
+                              "1 Error al leer cliente de una tarjeta",
+                              "2 Error al marcar una tarjeta como exportada",
+                              "3 Error al leer una tarjeta",
+                              control_not_written,
+                              "3 ",
+                          }));
+    if (with_transactions) {
+      EXPECT_THAT(outcomes, testing::IsSupersetOf({
+                                "0 No se ha podido iniciar la transacci\xF3n",
+                                "0 No se ha podido confirmar la exportaci\xF3n",
+                            }));
+    }
   }
-  EXPECT_THAT(outcomes, testing::IsSupersetOf({
-                            "0 Error al leer control de exportaciones",
-                            "1 Error al leer cliente de una tarjeta",
-                            "2 Error al marcar una tarjeta como exportada",
-                            "3 Error al leer una tarjeta",
-                            "3 Error al grabar control de exportaciones",
-                            "3 ",
-                        }));
 }
 
 TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
@@ -351,33 +390,77 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
 }
 
 TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
-  store<CardFile>({card(1), card(2)});
-  std::filesystem::remove(path_of(EXPORT_FOLDER));
-  EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
-  std::string announced;
-  for (const auto& notice : notices(common_area)) {
-    announced += notice.notice_record_image.part(93, 1);
-  }
-  EXPECT_EQ(announced, "6633");
-  EXPECT_THAT(controls(), IsEmpty());
+  // A transaction takes the marks back with their notices.
+  for (const auto& [transaction_mode, announced] :
+       {std::pair{"2", "6633"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    start_over({card(1), card(2)});
+    {
+      FileHandlerFaults not_created{[](unsigned operation, std::string_view name) {
+        return operation == RT_FILE_OPEN_OUTPUT && name == FIRST_WAITING_EXPORT ? "30" : "";
+      }};
+      EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
+    }
+    std::string statuses;
+    for (const auto& notice : notices(common_area)) {
+      if (notice.notice_log_identity == common_area.log_identity) {
+        statuses += notice.notice_record_image.part(93, 1);
+      }
+    }
+    EXPECT_EQ(statuses, announced);
+    EXPECT_EQ(card_statuses(), "33");
+    EXPECT_THAT(controls(), IsEmpty());
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
 
-  make_folder(EXPORT_FOLDER);
-  EXPECT_EQ(run(), "");
-  EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
+  }
+}
+
+TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    start_over({card(1), card(2)});
+    std::filesystem::remove(path_of(EXPORT_FOLDER));
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
+                  FIRST_WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
+    EXPECT_EQ(card_statuses(), "66");
+    EXPECT_EQ(counted_cards(), 2);
+    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                               "VORPA27 00 VORPT59"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    const Strings lines = lines_of(FIRST_WAITING_EXPORT);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].substr(21, 10), "0001000002");
+
+    // The next export of the day passes over the waiting one's number.
+    make_folder(EXPORT_FOLDER);
+    store<CardFile>({card(3)});
+    EXPECT_EQ(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0002_Altas.Txt"));
+    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+  }
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
 class UnfinishedCardExport : public CardExport {
  protected:
-  UnfinishedCardExport() { start_over({card(1), card(2)}); }
+  UnfinishedCardExport() {
+    common_area.transaction_mode = "2";
+    start_over({card(1), card(2)});
+  }
 
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_EXPORT ? "34" : ""};
+      return std::string_view{
+          operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34" : ""};
     }};
     Interceptor export_not_removed{"REMOVE", [](Call& call) {
-                                     if (!call.text(0).starts_with(FIRST_EXPORT))
+                                     if (!call.text(0).starts_with(FIRST_WAITING_EXPORT))
                                        return call.forward();
                                      call.at<CallResult>(1) = "02";
                                    }};
@@ -402,14 +485,15 @@ class UnfinishedCardExport : public CardExport {
   /// The temporary file's name takes the next hundredth.
   const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
   const std::string MESSAGE_START =
-      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_EXPORT +
+      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_WAITING_EXPORT +
       ". Quedan tarjetas marcadas sin exportar: ";
 };
 
 TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
             MESSAGE_START + KEPT_FILE);
-  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+              ElementsAre("0000004209073026.txt", "20240315_0001_Altas.Txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 
   // A run that starts in the same hundredth of a second leaves the kept file alone.
@@ -435,7 +519,8 @@ TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
                 return operation == failing ? "30" : "";
               }),
               MESSAGE_START + TEMPORARY_FILE);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+                ElementsAre("0000004209073025.txt", "20240315_0001_Altas.Txt"));
     EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
                 ElementsAre("9000000000000001", "9000000000000002"));
     std::filesystem::remove(path_of(TEMPORARY_FILE));
