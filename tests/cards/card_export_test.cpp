@@ -1,5 +1,6 @@
 // VORPT59A: the export file, the marks, the control record, and what is left after each failure.
 #include <algorithm>
+#include <list>
 #include <set>
 #include <utility>
 
@@ -126,6 +127,12 @@ class CardExport : public TreasuryTest {
     EXPECT_EQ(exported, marked);
     EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
     return std::ssize(marked);
+  }
+
+  static Strings card_numbers_in(const std::string& name) {
+    Strings numbers;
+    for (const std::string& line : lines_of(name)) numbers.push_back(line.substr(172, 16));
+    return numbers;
   }
 
   std::int64_t counted_cards() {
@@ -445,6 +452,129 @@ TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
   }
 }
 
+/// Runs of three cards killed at each call of the record manager, the file handler and the file
+/// utilities, the notices' included.
+class KilledCardExport : public CardExport {
+ protected:
+  /// Walks the kill points, from a fresh start each, and gives how many it walked.
+  template <class Check>
+  int walk_kill_points(Check check_what_is_left) {
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(n);
+      start_over();
+      if (!killed_at_call({"_BTRV", "EXTFH", "RENAME", "REMOVE"}, n, [&] { run_unchecked(); })) {
+        break;
+      }
+      check_what_is_left();
+    }
+    const int walked = n - 1;
+    EXPECT_EQ(walked, calls_of_a_whole_run());
+    return walked;
+  }
+
+  /// As another station, the way the kill points see them.
+  int calls_of_a_whole_run() {
+    start_over();
+    const std::string count_file = R"(D:\calls.txt)";
+    const int exit_code = Installation::as_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> counters;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        counters.emplace_back(name, [&](Call& call) {
+          ++calls;
+          call.forward();
+        });
+      }
+      run_unchecked();
+      counters.clear();
+      write_file(count_file, std::to_string(calls));
+      return 0;
+    });
+    EXPECT_EQ(exit_code, 0);
+    return std::stoi(read_file(count_file));
+  }
+
+  /// The cards' numbers in a file that holds a header and as many lines as it counts.
+  static Strings cards_in_whole_export(const std::string& name) {
+    const Strings lines = lines_of(name);
+    Strings numbers;
+    if (lines.empty() || std::stoul(lines[0].substr(25)) != lines.size() - 1) return {"partial"};
+    for (std::size_t i = 1; i < lines.size(); ++i) numbers.push_back(lines[i].substr(172, 16));
+    return numbers;
+  }
+
+  const Strings all_three{"9000000000000001", "9000000000000002", "9000000000000003"};
+};
+
+TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeExport) {
+  int before_commit = 0;
+  int waiting = 0;
+  int in_place = 0;
+  const int walked = walk_kill_points([&] {
+    if (card_statuses() == "333") {
+      ++before_commit;
+      EXPECT_THAT(controls(), IsEmpty());
+      EXPECT_THAT(notice_headings(), IsEmpty());
+      EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+      return;
+    }
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
+    EXPECT_THAT(notice_headings(),
+                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                            "VORPA27 00 VORPT59"));
+    if (files_in(EXPORT_FOLDER).empty()) {
+      ++waiting;  // between the commit and the renaming
+      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+    } else {
+      ++in_place;
+      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+      EXPECT_FALSE(exists(FIRST_WAITING_EXPORT));
+    }
+  });
+  EXPECT_GT(before_commit, 0);
+  EXPECT_EQ(waiting, 1);   // the renaming itself
+  EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
+  EXPECT_EQ(walked, before_commit + waiting + in_place);
+}
+
+TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) {
+  common_area.transaction_mode = "2";
+  int marked_without_line = 0;
+  int marked_with_lines_gathered = 0;
+  walk_kill_points([&] {
+    const std::string statuses = card_statuses();
+    // The cards are marked in their order, and each is announced after its mark.
+    EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
+    const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
+    EXPECT_LE(notice_headings().size(), marked + 1);
+
+    if (!files_in(EXPORT_FOLDER).empty()) {
+      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+      EXPECT_EQ(statuses, "666");
+      return;
+    }
+    if (marked == 0) return;
+    // The temporary file shows its lines once it has been closed, before the export is written.
+    const Strings gathered = exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
+    if (gathered.empty()) {
+      ++marked_without_line;
+    } else {
+      ++marked_with_lines_gathered;
+      EXPECT_EQ(gathered, all_three);
+      EXPECT_EQ(statuses, "666");
+    }
+    if (exists(FIRST_WAITING_EXPORT) && cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
+      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+    }
+  });
+  EXPECT_GT(marked_without_line, 0);
+  EXPECT_GT(marked_with_lines_gathered, 0);
+}
+
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
 class UnfinishedCardExport : public CardExport {
  protected:
@@ -474,12 +604,6 @@ class UnfinishedCardExport : public CardExport {
     EXPECT_EQ(card_statuses(), "63");
     EXPECT_THAT(controls(), IsEmpty());
     return message;
-  }
-
-  static Strings card_numbers_in(const std::string& name) {
-    Strings numbers;
-    for (const std::string& line : lines_of(name)) numbers.push_back(line.substr(172, 16));
-    return numbers;
   }
 
   /// The temporary file's name takes the next hundredth.
