@@ -189,6 +189,7 @@ class ExportRun {
       outcome_.name_file(separator, card_number.trimmed());
       separator = ", ";
     }
+    files_.remove_unfinished_kept_file();
     return kept;
   }
 

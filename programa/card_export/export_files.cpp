@@ -98,7 +98,7 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
   if (kept_is_whole && remove_file(bytes_of(temporary_name_)) == RESULT_SUCCESS) {
     temporary_name_ = *kept_name;
   } else if (kept_is_open) {
-    remove_incomplete_file(outcome_, bytes_of(*kept_name));
+    unfinished_kept_name_ = *kept_name;
   } else if (kept_name) {
     remove_file(bytes_of(*kept_name));
   }
@@ -107,6 +107,11 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
   std::ranges::copy_if(places, std::back_inserter(not_held),
                        [&](std::size_t place) { return place >= lines_read; });
   return not_held;
+}
+
+void ExportFiles::remove_unfinished_kept_file() {
+  if (unfinished_kept_name_) remove_incomplete_file(outcome_, bytes_of(*unfinished_kept_name_));
+  unfinished_kept_name_.reset();
 }
 
 void ExportFiles::remove_temporary_file() {

@@ -45,6 +45,10 @@ class ExportFiles {
   /// the places whose lines neither file is known to hold.
   std::vector<std::size_t> keep_lines_at(const std::vector<std::size_t>& places);
 
+  /// Removes what has been written of a kept file that could not be made whole, or else names it.
+  /// It comes after the kept file has been named, which matters more to the message's reader.
+  void remove_unfinished_kept_file();
+
   void remove_temporary_file();
   std::string_view temporary_name() const { return temporary_name_.trimmed(); }
 
@@ -65,6 +69,7 @@ class ExportFiles {
   LineSequentialFile temporary_file_;
   ExportFileName export_name_;
   ExportFileName waiting_name_;  ///< Blank unless a whole export waits under it.
+  std::optional<TemporaryFileName> unfinished_kept_name_;
 };
 
 }  // namespace treasury

@@ -589,11 +589,12 @@ class UnfinishedCardExport : public CardExport {
       return std::string_view{
           operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34" : ""};
     }};
-    Interceptor export_not_removed{"REMOVE", [](Call& call) {
-                                     if (!call.text(0).starts_with(FIRST_WAITING_EXPORT))
-                                       return call.forward();
-                                     call.at<CallResult>(1) = "02";
-                                   }};
+    Interceptor not_removed{"REMOVE", [&](Call& call) {
+                              const bool stays = (waiting_export_stays && call.text(0).starts_with(FIRST_WAITING_EXPORT)) ||
+                                                 (kept_file_stays && call.text(0).starts_with(KEPT_FILE));
+                              if (!stays) return call.forward();
+                              call.at<CallResult>(1) = "02";
+                            }};
     int updates = 0;
     RecordManagerFaults first_set_back{[&](const RecordManagerCall& call) {
       return call.operation == BTR_UPDATE && ++updates == 3 ? BTR_STATUS_IO_ERROR
@@ -605,6 +606,9 @@ class UnfinishedCardExport : public CardExport {
     EXPECT_THAT(controls(), IsEmpty());
     return message;
   }
+
+  bool waiting_export_stays = true;  ///< Whether a removal of the unfinished export fails.
+  bool kept_file_stays = false;      ///< Whether a removal of the kept file fails.
 
   /// The temporary file's name takes the next hundredth.
   const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
@@ -626,13 +630,65 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(card_statuses(), "66");
 }
 
-TEST_F(UnfinishedCardExport, KeepsTheLineOfAStillMarkedCardWhoseNumberHoldsALineBreak) {
-  CardRecord broken = card(1);
-  broken.card_number = std::string_view{"90000000\n0000001"};
-  start_over({broken, card(2)});
-  EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
-            MESSAGE_START + KEPT_FILE);
-  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
+TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
+  // In the lines, a line break in a number is a blank: the two broken numbers look alike there.
+  CardRecord broken_by_lf = card(1);
+  broken_by_lf.card_number = std::string_view{"90000000\n0000001"};
+  CardRecord broken_by_cr = card(2);
+  broken_by_cr.card_number = std::string_view{"90000000\r0000001"};
+  for (const CardRecord& second : {card(2), broken_by_cr}) {
+    SCOPED_TRACE(second.card_number.view());
+    start_over({broken_by_lf, second});
+    EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
+              MESSAGE_START + KEPT_FILE);
+    EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
+    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+  }
+}
+
+TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
+  start_over({card(1), card(2), card(3)});
+  // The temporary file's close fails, and its last line, card 3's, is not there when it is read.
+  bool lost_last_line = false;
+  FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+    if (name != TEMPORARY_FILE) return "";
+    if (operation == RT_FILE_CLOSE && !lost_last_line) {
+      lost_last_line = true;
+      return "30";
+    }
+    if (operation == RT_FILE_OPEN_INPUT) {
+      std::string bytes = read_file(TEMPORARY_FILE);
+      bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
+      write_file(TEMPORARY_FILE, bytes);
+    }
+    return "";
+  }};
+  int updates = 0;
+  RecordManagerFaults set_backs_of_1_and_3{[&](const RecordManagerCall& call) {
+    if (call.operation != BTR_UPDATE) return BTR_STATUS_SUCCESS;
+    ++updates;
+    return updates == 4 || updates == 6 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+  }};
+  EXPECT_EQ(run(), "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " +
+                       KEPT_FILE +
+                       ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "636");
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+}
+
+TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
+  waiting_export_stays = false;
+  kept_file_stays = true;
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned operation, std::string_view) {
+              return operation == RT_FILE_WRITE ? "30" : "";
+            }),
+            "Error al cerrar archivo con tarjetas. Quedan tarjetas marcadas sin exportar: " +
+                TEMPORARY_FILE + ". Archivo incompleto: " + KEPT_FILE);
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+              ElementsAre("0000004209073025.txt", "0000004209073026.txt"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE), ElementsAre("9000000000000001", "9000000000000002"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
