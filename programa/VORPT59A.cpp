@@ -35,7 +35,8 @@ constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
 constexpr std::string_view NOT_BEGUN = "No se ha podido iniciar la transacci\xF3n";
 constexpr std::string_view NOT_COMMITTED = "No se ha podido confirmar la exportaci\xF3n";
 constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
-constexpr std::string_view CARDS_WITHOUT_LINE = ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
+constexpr std::string_view CARDS_WITHOUT_LINE =
+    ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
 
 /// One run. The card and control files stay open in their modules.
 class ExportRun {

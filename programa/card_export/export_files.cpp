@@ -86,8 +86,7 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
   bool kept_is_whole = kept_is_open;
   std::size_t lines_read = 0;
   FileStatus read = temporary_file_.open_input(temporary_name_);
-  for (CardExportRecord line; read.ok() && (read = temporary_file_.read(line)).ok();
-       ++lines_read) {
+  for (CardExportRecord line; read.ok() && (read = temporary_file_.read(line)).ok(); ++lines_read) {
     if (kept_is_whole && std::ranges::binary_search(places, lines_read)) {
       kept_is_whole = kept.write_as_one_line(line).ok();
     }

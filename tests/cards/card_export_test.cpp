@@ -398,8 +398,7 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
 
 TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
   // A transaction takes the marks back with their notices.
-  for (const auto& [transaction_mode, announced] :
-       {std::pair{"2", "6633"}, std::pair{"", ""}}) {
+  for (const auto& [transaction_mode, announced] : {std::pair{"2", "6633"}, std::pair{"", ""}}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
     start_over({card(1), card(2)});
@@ -436,8 +435,8 @@ TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
                   FIRST_WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
     EXPECT_EQ(card_statuses(), "66");
     EXPECT_EQ(counted_cards(), 2);
-    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
-                                               "VORPA27 00 VORPT59"));
+    EXPECT_THAT(notice_headings(),
+                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
     EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
     const Strings lines = lines_of(FIRST_WAITING_EXPORT);
     ASSERT_EQ(lines.size(), 3U);
@@ -521,9 +520,8 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
     }
     EXPECT_EQ(card_statuses(), "666");
     EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
-    EXPECT_THAT(notice_headings(),
-                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
-                            "VORPA27 00 VORPT59"));
+    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                               "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
     if (files_in(EXPORT_FOLDER).empty()) {
       ++waiting;  // between the commit and the renaming
       EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
@@ -567,7 +565,8 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
       EXPECT_EQ(gathered, all_three);
       EXPECT_EQ(statuses, "666");
     }
-    if (exists(FIRST_WAITING_EXPORT) && cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
+    if (exists(FIRST_WAITING_EXPORT) &&
+        cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
       EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
     }
   });
@@ -586,13 +585,11 @@ class UnfinishedCardExport : public CardExport {
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{
-          operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34" : ""};
+      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34"
+                                                                                         : ""};
     }};
     Interceptor not_removed{"REMOVE", [&](Call& call) {
-                              const bool stays = (waiting_export_stays && call.text(0).starts_with(FIRST_WAITING_EXPORT)) ||
-                                                 (kept_file_stays && call.text(0).starts_with(KEPT_FILE));
-                              if (!stays) return call.forward();
+                              if (!removal_fails(call.text(0))) return call.forward();
                               call.at<CallResult>(1) = "02";
                             }};
     int updates = 0;
@@ -605,6 +602,11 @@ class UnfinishedCardExport : public CardExport {
     EXPECT_EQ(card_statuses(), "63");
     EXPECT_THAT(controls(), IsEmpty());
     return message;
+  }
+
+  bool removal_fails(std::string_view name) const {
+    return (waiting_export_stays && name.starts_with(FIRST_WAITING_EXPORT)) ||
+           (kept_file_stays && name.starts_with(KEPT_FILE));
   }
 
   bool waiting_export_stays = true;  ///< Whether a removal of the unfinished export fails.
