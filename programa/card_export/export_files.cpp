@@ -2,6 +2,7 @@
 #include "programa/card_export/export_files.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "COPYS/frame/free_file_name.h"
 #include "platform/clock.h"

@@ -68,7 +68,7 @@ class ExportFiles {
   TemporaryFileName temporary_name_;
   LineSequentialFile temporary_file_;
   ExportFileName export_name_;
-  ExportFileName waiting_name_;  ///< Blank unless a whole export waits under it.
+  ExportFileName waiting_name_;  ///< Blank unless this run's export is written under it.
   std::optional<TemporaryFileName> unfinished_kept_name_;
 };
 

@@ -366,34 +366,38 @@ TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement)
 }
 
 TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
-  Strings outcomes;
-  for (int failing_call = 1;; ++failing_call) {
-    SCOPED_TRACE(failing_call);
-    start_over();
-    std::string message;
-    int calls = 0;
-    {
-      FileHandlerFaults faults{
-          [&](unsigned, std::string_view) { return ++calls == failing_call ? "30" : ""; }};
-      message = run();
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    Strings outcomes;
+    for (int failing_call = 1;; ++failing_call) {
+      SCOPED_TRACE(failing_call);
+      start_over();
+      std::string message;
+      int calls = 0;
+      {
+        FileHandlerFaults faults{
+            [&](unsigned, std::string_view) { return ++calls == failing_call ? "30" : ""; }};
+        message = run();
+      }
+      if (calls < failing_call) break;
+      const std::int64_t exported = expect_cards_and_files_to_agree();
+      EXPECT_EQ(counted_cards(), exported);
+      outcomes.push_back(std::to_string(exported) + ' ' + message);
     }
-    if (calls < failing_call) break;
-    const std::int64_t exported = expect_cards_and_files_to_agree();
-    EXPECT_EQ(counted_cards(), exported);
-    outcomes.push_back(std::to_string(exported) + ' ' + message);
+    outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+    const char* const not_read = "0 Error al leer archivo temporal";
+    const char* const not_written = "0 Error al grabar registro de una tarjeta";
+    EXPECT_EQ(
+        outcomes,
+        (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
+                 "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
+                 "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
+                 not_read, "0 No se ha podido crear archivo con tarjetas",
+                 "0 Error al grabar registro de control", not_read, not_written, not_read,
+                 not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+                 "3 "}));  // the last close is of a file that has been read
   }
-  outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
-  const char* const not_read = "0 Error al leer archivo temporal";
-  const char* const not_written = "0 Error al grabar registro de una tarjeta";
-  EXPECT_EQ(
-      outcomes,
-      (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
-               "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
-               "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal", not_read,
-               "0 No se ha podido crear archivo con tarjetas",
-               "0 Error al grabar registro de control", not_read, not_written, not_read,
-               not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
-               "3 "}));  // the last close is of a file that has been read
 }
 
 TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
