@@ -1,6 +1,10 @@
 // VORPT59A: exports the new cards of one group to a text file, and counts them in the day's control
 // record. When it returns, each card is either marked and in a complete export file, or waiting
-// and in none; where even that cannot be had, the message names the files to look at.
+// and in none; where even that cannot be had, the message names the files and cards to look at.
+//
+// With transactions, the marks, the control record and their notices are committed together once
+// the export is whole under its waiting name, which it leaves for its own name right after; a run
+// that dies before the commit has marked nothing. Without them, the marks are undone one by one.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "COPYS/integration/notice_writer.h"
 #include "platform/clock.h"
 #include "platform/file_module.h"
+#include "platform/transaction.h"
 #include "programa/card_export/export_files.h"
 #include "programa/card_export/export_line.h"
 #include "records/card_export_control_record.h"
@@ -27,7 +32,11 @@ constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
 constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
 constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
+constexpr std::string_view NOT_BEGUN = "No se ha podido iniciar la transacci\xF3n";
+constexpr std::string_view NOT_COMMITTED = "No se ha podido confirmar la exportaci\xF3n";
 constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
+constexpr std::string_view CARDS_WITHOUT_LINE =
+    ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
 
 /// One run. The card and control files stay open in their modules.
 class ExportRun {
@@ -41,13 +50,13 @@ class ExportRun {
     const auto address = read_delivery_address(common_area_);
     if (!address) return outcome_.fail(ADDRESS_NOT_READ);
 
-    if (files_.create_temporary_file() && read_export_control()) {
+    if (files_.create_temporary_file() && read_export_control() && begin_transaction()) {
       take_cards(*address);
-      if (deliver(header_reference_number)) {
-        update_export_control();
-      } else if (auto still_marked = set_cards_back(); !still_marked.empty()) {
-        files_.keep_lines_of(std::move(still_marked));
-        return outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+      if (deliver(header_reference_number) && update_export_control() && commit()) {
+        files_.put_export_in_place();
+      } else {
+        files_.discard_export();
+        if (take_marks_back()) return;
       }
     }
     files_.remove_temporary_file();
@@ -68,6 +77,11 @@ class ExportRun {
     } else if (!control_is_stored_) {
       outcome_.fail(CONTROL_NOT_READ);
     }
+    return !outcome_.failed();
+  }
+
+  bool begin_transaction() {
+    if (!transaction_.begin()) outcome_.fail(NOT_BEGUN);
     return !outcome_.failed();
   }
 
@@ -129,25 +143,55 @@ class ExportRun {
     return written;
   }
 
-  /// Comes last, so that it never counts cards that have to be set back.
-  void update_export_control() {
+  /// Comes after the export, so that it never counts cards that have to be set back. Without a
+  /// transaction the export stands all the same where the record cannot be written: its cards are
+  /// marked already.
+  bool update_export_control() {
     control_.exported_card_total += std::ssize(marked_cards_);
     control_.change_stamp = stamp();
     const Status status =
         control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
-    if (status != BTR_STATUS_SUCCESS) return outcome_.fail(CONTROL_NOT_WRITTEN);
+    if (status != BTR_STATUS_SUCCESS) {
+      outcome_.fail(CONTROL_NOT_WRITTEN);
+      return !common_area_.uses_transactions();
+    }
     notices_.write_integration_notice(common_area_, CardExportControlFile::MODULE,
                                       control_is_stored_ ? NOTICE_UPDATED : NOTICE_INSERTED,
                                       text_of(control_));
+    return true;
   }
 
-  /// Goes on past a card that fails. Gives the cards that may still be marked.
-  std::vector<Text<16>> set_cards_back() {
-    std::vector<Text<16>> not_set_back;
-    for (const Text<16>& card_number : marked_cards_) {
-      if (!set_back(card_number)) not_set_back.push_back(card_number);
+  bool commit() {
+    if (transaction_.end_transaction()) return true;
+    outcome_.fail(NOT_COMMITTED);
+    return false;
+  }
+
+  /// Undoes the run's marks, and their notices with them where a transaction holds them. Answers
+  /// whether a file stays with the lines of cards that could not be set back; the message names it
+  /// and the cards whose lines no file is known to hold.
+  bool take_marks_back() {
+    if (common_area_.uses_transactions()) {
+      transaction_.abort_transaction();
+      return false;
     }
-    return not_set_back;
+    std::vector<std::size_t> not_set_back;
+    for (std::size_t place = 0; place < marked_cards_.size(); ++place) {
+      if (!set_back(marked_cards_[place])) not_set_back.push_back(place);
+    }
+    if (not_set_back.empty()) return false;
+
+    const std::vector<std::size_t> without_line = files_.keep_lines_at(not_set_back);
+    const bool kept = without_line.size() < not_set_back.size();
+    if (kept) outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+    for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : without_line) {
+      Text<16> card_number = marked_cards_[place];
+      blank_line_breaks(card_number);
+      outcome_.name_file(separator, card_number.trimmed());
+      separator = ", ";
+    }
+    files_.remove_unfinished_kept_file();
+    return kept;
   }
 
   /// What another station has made of the card meanwhile stands.
@@ -174,7 +218,8 @@ class ExportRun {
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
   bool control_is_stored_ = false;
-  std::vector<Text<16>> marked_cards_;
+  Transaction transaction_{common_area_};
+  std::vector<Text<16>> marked_cards_;  ///< In the order of their lines.
 };
 
 class NewCardExport {

@@ -1,5 +1,6 @@
 // VORPT59A: the export file, the marks, the control record, and what is left after each failure.
 #include <algorithm>
+#include <list>
 #include <set>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "records/card_export_control_record.h"
 #include "records/card_record.h"
 #include "records/client_record.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/notices.h"
 #include "tests/support/treasury_test.h"
 
@@ -21,6 +23,8 @@ const std::string EXPORT_FOLDER = R"(D:\keld\exportar\)";
 const std::string TEMPORARY_FOLDER = R"(D:\keld\tarvendo\temp\)";
 const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
 const std::string FIRST_EXPORT = EXPORT_FOLDER + "20240315_0001_Altas.Txt";
+/// Where the export waits to be whole and, with transactions, committed.
+const std::string FIRST_WAITING_EXPORT = TEMPORARY_FOLDER + "20240315_0001_Altas.Txt";
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -60,12 +64,16 @@ class CardExport : public TreasuryTest {
 
   /// The message of a failed run; else nothing.
   std::string run(Text<3> group = "007") {
+    run_unchecked(group);
+    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
+    return std::string{common_area.message_text.trimmed()};
+  }
+
+  void run_unchecked(Text<3> group = "007") {
     Digits<12> reference = 123456;
     common_area.error_flag = "0";
     common_area.message_text = "";
     VORPT59A(&common_area, &group, &reference);
-    EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
-    return std::string{common_area.message_text.trimmed()};
   }
 
   /// In the order of the card numbers.
@@ -84,9 +92,14 @@ class CardExport : public TreasuryTest {
     return texts;
   }
 
+  /// Those of the runs since the last `start_over`.
   Strings notice_headings() {
     Strings headings;
-    for (const auto& notice : notices(common_area)) headings.push_back(heading_of(notice));
+    for (const auto& notice : notices(common_area)) {
+      if (notice.notice_log_identity == common_area.log_identity) {
+        headings.push_back(heading_of(notice));
+      }
+    }
     return headings;
   }
 
@@ -116,6 +129,12 @@ class CardExport : public TreasuryTest {
     return std::ssize(marked);
   }
 
+  static Strings card_numbers_in(const std::string& name) {
+    Strings numbers;
+    for (const std::string& line : lines_of(name)) numbers.push_back(line.substr(172, 16));
+    return numbers;
+  }
+
   std::int64_t counted_cards() {
     const auto records = records_of<CardExportControlFile>();
     return records.empty() ? 0 : records.front().exported_card_total.value();
@@ -125,7 +144,8 @@ class CardExport : public TreasuryTest {
   void start_over(std::vector<CardRecord> cards = {card(1), card(2), card(3)}) {
     for (const std::string& name : entry_names()) rt_cancel(name.c_str());
     rt_cancel("ZAFEA01");
-    for (const std::string& folder : {EXPORT_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
+    for (const std::string& folder :
+         {EXPORT_FOLDER, TEMPORARY_FOLDER, std::string{R"(D:\CTASCTES\)"}}) {
       for (const std::string& name : files_in(folder)) {
         std::string path = folder + name;
         remove_file(path);
@@ -156,12 +176,13 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
-  CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "REMOVE"};
+  CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
   EXPECT_THAT(log.take(),
-              ElementsAre("VORPA27 5", "VORPA26 9", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
-                          "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "ZAFEA01 5",
-                          "ZAFEA01 5", "VORPA26 3", "VORPA26 9", "VORPA27 2", "REMOVE"));
+              ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
+                          "VORPA26 3", "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3",
+                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
+                          "VORPA27 2", "TRANSAC 20", "cancel TRANSAC", "RENAME", "REMOVE"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -256,8 +277,10 @@ TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
     return "";
   }};
   EXPECT_EQ(run(), "");
-  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_EXPORT));
+  EXPECT_THAT(created,
+              ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_WAITING_EXPORT));
   EXPECT_EQ(card_statuses(), "6");
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
 
 TEST_F(CardExport, ACallThatArrivesWithAnErrorChangesNothing) {
@@ -285,102 +308,294 @@ TEST_F(CardExport, AModuleWithoutItsFileFailsTheRun) {
 
 TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement) {
   store<ClientFile>({client(1, "A1", {"ANA", "", ""}), client(2, "B2", {"EVA", "", ""})});
-  std::set<std::string> outcomes;
-  for (int failing_call = 1;; ++failing_call) {
-    SCOPED_TRACE(failing_call);
-    start_over();
-    std::string failed_file;
-    std::string message;
-    int calls = 0;
-    {
-      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-        if (++calls != failing_call) return BTR_STATUS_SUCCESS;
-        failed_file = call.file;
-        return BTR_STATUS_IO_ERROR;
-      }};
-      message = run();
-    }
-    if (calls < failing_call) break;
-    EXPECT_THAT(take_reports(), testing::SizeIs(1));
-    EXPECT_EQ(message.empty(), failed_file == INTEGRATION_FILE) << failed_file;
+  // Only a failure comes before an abort, so every abort is let through.
+  const auto fails = [](const RecordManagerCall& call) {
+    return call.operation != BTR_ABORT_TRANSACTION;
+  };
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    const bool with_transactions = *transaction_mode == '\0';
+    std::set<std::string> outcomes;
+    for (int failing_call = 1;; ++failing_call) {
+      SCOPED_TRACE(failing_call);
+      start_over();
+      std::string failed_file;
+      Operation failed_operation{};
+      std::string message;
+      int calls = 0;
+      {
+        RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          if (!fails(call) || ++calls != failing_call) return BTR_STATUS_SUCCESS;
+          failed_file = call.file;
+          failed_operation = call.operation;
+          return BTR_STATUS_IO_ERROR;
+        }};
+        message = run();
+      }
+      if (calls < failing_call) break;
+      // The record manager's own utility answers for a transaction, and reports nothing.
+      const bool of_transaction = failed_operation == BTR_BEGIN_CONCURRENT_TRANSACTION ||
+                                  failed_operation == BTR_END_TRANSACTION;
+      EXPECT_THAT(take_reports(), testing::SizeIs(of_transaction ? 0 : 1));
+      EXPECT_EQ(message.empty(), failed_file == INTEGRATION_FILE) << failed_file;
 
-    const std::int64_t exported = expect_cards_and_files_to_agree();
-    const bool control_failed = failed_file.ends_with("VORPA27.DAT");
-    EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
-    outcomes.insert(std::to_string(exported) + ' ' + message);
+      const std::int64_t exported = expect_cards_and_files_to_agree();
+      const bool control_failed = failed_file.ends_with("VORPA27.DAT");
+      EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
+      outcomes.insert(std::to_string(exported) + ' ' + message);
+    }
+    const auto control_not_written = with_transactions
+                                         ? "0 Error al grabar control de exportaciones"
+                                         : "3 Error al grabar control de exportaciones";
+    EXPECT_THAT(outcomes, testing::IsSupersetOf({
+                              "0 Error al leer control de exportaciones",
+                              "1 Error al leer cliente de una tarjeta",
+                              "2 Error al marcar una tarjeta como exportada",
+                              "3 Error al leer una tarjeta",
+                              control_not_written,
+                              "3 ",
+                          }));
+    if (with_transactions) {
+      EXPECT_THAT(outcomes, testing::IsSupersetOf({
+                                "0 No se ha podido iniciar la transacci\xF3n",
+                                "0 No se ha podido confirmar la exportaci\xF3n",
+                            }));
+    }
   }
-  EXPECT_THAT(outcomes, testing::IsSupersetOf({
-                            "0 Error al leer control de exportaciones",
-                            "1 Error al leer cliente de una tarjeta",
-                            "2 Error al marcar una tarjeta como exportada",
-                            "3 Error al leer una tarjeta",
-                            "3 Error al grabar control de exportaciones",
-                            "3 ",
-                        }));
 }
 
 TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
-  Strings outcomes;
-  for (int failing_call = 1;; ++failing_call) {
-    SCOPED_TRACE(failing_call);
-    start_over();
-    std::string message;
-    int calls = 0;
-    {
-      FileHandlerFaults faults{
-          [&](unsigned, std::string_view) { return ++calls == failing_call ? "30" : ""; }};
-      message = run();
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    Strings outcomes;
+    for (int failing_call = 1;; ++failing_call) {
+      SCOPED_TRACE(failing_call);
+      start_over();
+      std::string message;
+      int calls = 0;
+      {
+        FileHandlerFaults faults{
+            [&](unsigned, std::string_view) { return ++calls == failing_call ? "30" : ""; }};
+        message = run();
+      }
+      if (calls < failing_call) break;
+      const std::int64_t exported = expect_cards_and_files_to_agree();
+      EXPECT_EQ(counted_cards(), exported);
+      outcomes.push_back(std::to_string(exported) + ' ' + message);
     }
-    if (calls < failing_call) break;
-    const std::int64_t exported = expect_cards_and_files_to_agree();
-    EXPECT_EQ(counted_cards(), exported);
-    outcomes.push_back(std::to_string(exported) + ' ' + message);
+    outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+    const char* const not_read = "0 Error al leer archivo temporal";
+    const char* const not_written = "0 Error al grabar registro de una tarjeta";
+    EXPECT_EQ(
+        outcomes,
+        (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
+                 "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
+                 "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
+                 not_read, "0 No se ha podido crear archivo con tarjetas",
+                 "0 Error al grabar registro de control", not_read, not_written, not_read,
+                 not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+                 "3 "}));  // the last close is of a file that has been read
   }
-  outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
-  const char* const not_read = "0 Error al leer archivo temporal";
-  const char* const not_written = "0 Error al grabar registro de una tarjeta";
-  EXPECT_EQ(
-      outcomes,
-      (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
-               "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
-               "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal", not_read,
-               "0 No se ha podido crear archivo con tarjetas",
-               "0 Error al grabar registro de control", not_read, not_written, not_read,
-               not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
-               "3 "}));  // the last close is of a file that has been read
 }
 
 TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
-  store<CardFile>({card(1), card(2)});
-  std::filesystem::remove(path_of(EXPORT_FOLDER));
-  EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
-  std::string announced;
-  for (const auto& notice : notices(common_area)) {
-    announced += notice.notice_record_image.part(93, 1);
-  }
-  EXPECT_EQ(announced, "6633");
-  EXPECT_THAT(controls(), IsEmpty());
+  // A transaction takes the marks back with their notices.
+  for (const auto& [transaction_mode, announced] : {std::pair{"2", "6633"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    start_over({card(1), card(2)});
+    {
+      FileHandlerFaults not_created{[](unsigned operation, std::string_view name) {
+        return operation == RT_FILE_OPEN_OUTPUT && name == FIRST_WAITING_EXPORT ? "30" : "";
+      }};
+      EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
+    }
+    std::string statuses;
+    for (const auto& notice : notices(common_area)) {
+      if (notice.notice_log_identity == common_area.log_identity) {
+        statuses += notice.notice_record_image.part(93, 1);
+      }
+    }
+    EXPECT_EQ(statuses, announced);
+    EXPECT_EQ(card_statuses(), "33");
+    EXPECT_THAT(controls(), IsEmpty());
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
 
-  make_folder(EXPORT_FOLDER);
-  EXPECT_EQ(run(), "");
-  EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
+  }
+}
+
+TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    start_over({card(1), card(2)});
+    std::filesystem::remove(path_of(EXPORT_FOLDER));
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
+                  FIRST_WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
+    EXPECT_EQ(card_statuses(), "66");
+    EXPECT_EQ(counted_cards(), 2);
+    EXPECT_THAT(notice_headings(),
+                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    const Strings lines = lines_of(FIRST_WAITING_EXPORT);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].substr(21, 10), "0001000002");
+
+    // The next export of the day passes over the waiting one's number.
+    make_folder(EXPORT_FOLDER);
+    store<CardFile>({card(3)});
+    EXPECT_EQ(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0002_Altas.Txt"));
+    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+  }
+}
+
+/// Runs of three cards killed at each call of the record manager, the file handler and the file
+/// utilities, the notices' included.
+class KilledCardExport : public CardExport {
+ protected:
+  /// Walks the kill points, from a fresh start each, and gives how many it walked.
+  template <class Check>
+  int walk_kill_points(Check check_what_is_left) {
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(n);
+      start_over();
+      if (!killed_at_call({"_BTRV", "EXTFH", "RENAME", "REMOVE"}, n, [&] { run_unchecked(); })) {
+        break;
+      }
+      check_what_is_left();
+    }
+    const int walked = n - 1;
+    EXPECT_EQ(walked, calls_of_a_whole_run());
+    return walked;
+  }
+
+  /// As another station, the way the kill points see them.
+  int calls_of_a_whole_run() {
+    start_over();
+    const std::string count_file = R"(D:\calls.txt)";
+    const int exit_code = Installation::as_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> counters;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        counters.emplace_back(name, [&](Call& call) {
+          ++calls;
+          call.forward();
+        });
+      }
+      run_unchecked();
+      counters.clear();
+      write_file(count_file, std::to_string(calls));
+      return 0;
+    });
+    EXPECT_EQ(exit_code, 0);
+    return std::stoi(read_file(count_file));
+  }
+
+  /// The cards' numbers in a file that holds a header and as many lines as it counts.
+  static Strings cards_in_whole_export(const std::string& name) {
+    const Strings lines = lines_of(name);
+    Strings numbers;
+    if (lines.empty() || std::stoul(lines[0].substr(25)) != lines.size() - 1) return {"partial"};
+    for (std::size_t i = 1; i < lines.size(); ++i) numbers.push_back(lines[i].substr(172, 16));
+    return numbers;
+  }
+
+  const Strings all_three{"9000000000000001", "9000000000000002", "9000000000000003"};
+};
+
+TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeExport) {
+  int before_commit = 0;
+  int waiting = 0;
+  int in_place = 0;
+  const int walked = walk_kill_points([&] {
+    if (card_statuses() == "333") {
+      ++before_commit;
+      EXPECT_THAT(controls(), IsEmpty());
+      EXPECT_THAT(notice_headings(), IsEmpty());
+      EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+      return;
+    }
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
+    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                               "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
+    if (files_in(EXPORT_FOLDER).empty()) {
+      ++waiting;  // between the commit and the renaming
+      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+    } else {
+      ++in_place;
+      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+      EXPECT_FALSE(exists(FIRST_WAITING_EXPORT));
+    }
+  });
+  EXPECT_GT(before_commit, 0);
+  EXPECT_EQ(waiting, 1);   // the renaming itself
+  EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
+  EXPECT_EQ(walked, before_commit + waiting + in_place);
+}
+
+TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) {
+  common_area.transaction_mode = "2";
+  int marked_without_line = 0;
+  int marked_with_lines_gathered = 0;
+  walk_kill_points([&] {
+    const std::string statuses = card_statuses();
+    // The cards are marked in their order, and each is announced after its mark.
+    EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
+    const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
+    EXPECT_LE(notice_headings().size(), marked + 1);
+
+    if (!files_in(EXPORT_FOLDER).empty()) {
+      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+      EXPECT_EQ(statuses, "666");
+      return;
+    }
+    if (marked == 0) return;
+    // The temporary file shows its lines once it has been closed, before the export is written.
+    const Strings gathered = exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
+    if (gathered.empty()) {
+      ++marked_without_line;
+    } else {
+      ++marked_with_lines_gathered;
+      EXPECT_EQ(gathered, all_three);
+      EXPECT_EQ(statuses, "666");
+    }
+    if (exists(FIRST_WAITING_EXPORT) &&
+        cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
+      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+    }
+  });
+  EXPECT_GT(marked_without_line, 0);
+  EXPECT_GT(marked_with_lines_gathered, 0);
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
 class UnfinishedCardExport : public CardExport {
  protected:
-  UnfinishedCardExport() { start_over({card(1), card(2)}); }
+  UnfinishedCardExport() {
+    common_area.transaction_mode = "2";
+    start_over({card(1), card(2)});
+  }
 
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_EXPORT ? "34" : ""};
+      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34"
+                                                                                         : ""};
     }};
-    Interceptor export_not_removed{"REMOVE", [](Call& call) {
-                                     if (!call.text(0).starts_with(FIRST_EXPORT))
-                                       return call.forward();
-                                     call.at<CallResult>(1) = "02";
-                                   }};
+    Interceptor not_removed{"REMOVE", [&](Call& call) {
+                              if (!removal_fails(call.text(0))) return call.forward();
+                              call.at<CallResult>(1) = "02";
+                            }};
     int updates = 0;
     RecordManagerFaults first_set_back{[&](const RecordManagerCall& call) {
       return call.operation == BTR_UPDATE && ++updates == 3 ? BTR_STATUS_IO_ERROR
@@ -393,23 +608,26 @@ class UnfinishedCardExport : public CardExport {
     return message;
   }
 
-  static Strings card_numbers_in(const std::string& name) {
-    Strings numbers;
-    for (const std::string& line : lines_of(name)) numbers.push_back(line.substr(172, 16));
-    return numbers;
+  bool removal_fails(std::string_view name) const {
+    return (waiting_export_stays && name.starts_with(FIRST_WAITING_EXPORT)) ||
+           (kept_file_stays && name.starts_with(KEPT_FILE));
   }
+
+  bool waiting_export_stays = true;  ///< Whether a removal of the unfinished export fails.
+  bool kept_file_stays = false;      ///< Whether a removal of the kept file fails.
 
   /// The temporary file's name takes the next hundredth.
   const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
   const std::string MESSAGE_START =
-      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_EXPORT +
+      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_WAITING_EXPORT +
       ". Quedan tarjetas marcadas sin exportar: ";
 };
 
 TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
             MESSAGE_START + KEPT_FILE);
-  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+              ElementsAre("0000004209073026.txt", "20240315_0001_Altas.Txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 
   // A run that starts in the same hundredth of a second leaves the kept file alone.
@@ -418,13 +636,65 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(card_statuses(), "66");
 }
 
-TEST_F(UnfinishedCardExport, KeepsTheLineOfAStillMarkedCardWhoseNumberHoldsALineBreak) {
-  CardRecord broken = card(1);
-  broken.card_number = std::string_view{"90000000\n0000001"};
-  start_over({broken, card(2)});
-  EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
-            MESSAGE_START + KEPT_FILE);
-  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
+TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
+  // In the lines, a line break in a number is a blank: the two broken numbers look alike there.
+  CardRecord broken_by_lf = card(1);
+  broken_by_lf.card_number = std::string_view{"90000000\n0000001"};
+  CardRecord broken_by_cr = card(2);
+  broken_by_cr.card_number = std::string_view{"90000000\r0000001"};
+  for (const CardRecord& second : {card(2), broken_by_cr}) {
+    SCOPED_TRACE(second.card_number.view());
+    start_over({broken_by_lf, second});
+    EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
+              MESSAGE_START + KEPT_FILE);
+    EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
+    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+  }
+}
+
+TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
+  start_over({card(1), card(2), card(3)});
+  // The temporary file's close fails, and its last line, card 3's, is not there when it is read.
+  bool lost_last_line = false;
+  FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+    if (name != TEMPORARY_FILE) return "";
+    if (operation == RT_FILE_CLOSE && !lost_last_line) {
+      lost_last_line = true;
+      return "30";
+    }
+    if (operation == RT_FILE_OPEN_INPUT) {
+      std::string bytes = read_file(TEMPORARY_FILE);
+      bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
+      write_file(TEMPORARY_FILE, bytes);
+    }
+    return "";
+  }};
+  int updates = 0;
+  RecordManagerFaults set_backs_of_1_and_3{[&](const RecordManagerCall& call) {
+    if (call.operation != BTR_UPDATE) return BTR_STATUS_SUCCESS;
+    ++updates;
+    return updates == 4 || updates == 6 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+  }};
+  EXPECT_EQ(run(), "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " +
+                       KEPT_FILE +
+                       ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "636");
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+}
+
+TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
+  waiting_export_stays = false;
+  kept_file_stays = true;
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned operation, std::string_view) {
+              return operation == RT_FILE_WRITE ? "30" : "";
+            }),
+            "Error al cerrar archivo con tarjetas. Quedan tarjetas marcadas sin exportar: " +
+                TEMPORARY_FILE + ". Archivo incompleto: " + KEPT_FILE);
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+              ElementsAre("0000004209073025.txt", "0000004209073026.txt"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE), ElementsAre("9000000000000001", "9000000000000002"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
@@ -435,7 +705,8 @@ TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
                 return operation == failing ? "30" : "";
               }),
               MESSAGE_START + TEMPORARY_FILE);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+                ElementsAre("0000004209073025.txt", "20240315_0001_Altas.Txt"));
     EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
                 ElementsAre("9000000000000001", "9000000000000002"));
     std::filesystem::remove(path_of(TEMPORARY_FILE));
