@@ -81,7 +81,8 @@ class ProgramFrame {
   }
 
   /// The entry for calls by name; the context is the name.
-  static std::int32_t named_entry(void* name, std::int32_t count, const rt_argument* arguments) {
+  static std::int32_t RT_CALL named_entry(void* name, std::int32_t count,
+                                          const rt_argument* arguments) {
     rt_check_arguments(static_cast<const char*>(name), count, arguments, PARAMETER_COUNT,
                        Parameters::WIDTHS.data());
     typename Parameters::Addresses addresses;
@@ -90,7 +91,7 @@ class ProgramFrame {
   }
 
   /// A running program keeps its working data.
-  static std::int32_t cancel_entry(void* /*name*/) noexcept {
+  static std::int32_t RT_CALL cancel_entry(void* /*name*/) noexcept {
     if (working_data == nullptr || running) return return_code;
     std::destroy_at(std::exchange(working_data, nullptr));
     return std::exchange(return_code, 0);
@@ -113,7 +114,7 @@ class ProgramFrame {
   static const treasury::EntryNameTable::Row NAME##_ROW{                              \
       #NAME, treasury::ProgramFrame<Program>::named_entry,                            \
       treasury::ProgramFrame<Program>::cancel_entry};                                 \
-  extern "C" TREASURY_API int32_t NAME(TREASURY_LIST_##COUNT(void*)) {                \
+  extern "C" TREASURY_API int32_t TREASURY_CALL NAME(TREASURY_LIST_##COUNT(void*)) {  \
     return treasury::ProgramFrame<Program>::program_entry({TREASURY_LIST_##COUNT()}); \
   }
 

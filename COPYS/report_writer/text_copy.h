@@ -15,7 +15,8 @@ class TextCopy {
  public:
   /// The file is named after the option's title and the present moment.
   void open(const CommonArea& common_area);
-  void write(std::string_view line) { file_.write(Text<500>{line}); }
+  /// One line of the copy for each line of the report, whatever line breaks its fields hold.
+  void write(std::string_view line) { file_.write_as_one_line(Text<500>{line}); }
   void close() { file_.close(); }
 
   /// The path of the last copy that was opened; blank before the first.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/file_handler.h"
 #include "platform/file_module.h"
 #include "platform/settings.h"
 
@@ -23,8 +24,9 @@ bool is_not_found(Status status) {
 }
 
 /// The part with its separator, and no gap wider than two blanks. A part that fills its field
-/// leaves no room for the separator.
-std::string name_part(const Text<40>& part, std::string_view separator) {
+/// leaves no room for the separator. Its line breaks count as the blanks that the line will hold.
+std::string name_part(Text<40> part, std::string_view separator) {
+  blank_line_breaks(part);
   if (part.is_blank()) return {};
   const auto separated = Text<40>::joined({part.trimmed(), separator});
   std::string text;

@@ -219,6 +219,8 @@ TEST_F(CardExport, ComposesTheClientsName) {
       {{full, "LOPEZ", "MARIA DEL CARMEN"}, full + "LOPEZ/MARIA DEL"},
       {{full.substr(1), "", "EVA"}, full.substr(1) + ",EVA"},
       {{"ANA\r\nLUZ", "PAZ", ""}, "ANA  LUZ,PAZ/"},
+      {{"\r\n", "LOPEZ", "JUAN"}, "LOPEZ/JUAN"},
+      {{"ANA\n\n\n\nLUZ", "PAZ", "\n"}, "ANA  LUZ,PAZ/"},
   };
   for (int i = 1; const auto& [parts, name] : cases) {
     store<CardFile>({card(i)});

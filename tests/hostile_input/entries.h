@@ -31,7 +31,7 @@ inline std::vector<Entry> declared_entries() {
   // The header gives these widths once, in its comments.
   std::map<std::string, std::size_t> widths{
       {"operation", 5}, {"status", 7}, {"key_number", 4}, {"open_mode", 3}};
-  const std::regex declaration{R"(int32_t\s+(VORP\w+)\(([^)]*)\))"};
+  const std::regex declaration{R"(int32_t\s+TREASURY_CALL\s+(VORP\w+)\(([^)]*)\))"};
   const std::regex parameter{R"(void\*\s+(\w+)(?:\s+/\* (\d+) \*/)?)"};
 
   std::vector<Entry> entries;

@@ -176,5 +176,25 @@ TEST_F(ListingColumnsTest, VoidedVouchers) {
   EXPECT_EQ(names(job), "10093VORPT32A|VORPT32A|vorpt32a");
 }
 
+TEST_F(ListingColumnsTest, ALineBreakInAReasonIsABlankInTheTextCopy) {
+  make_folder(R"(D:\KELD\TEXTOS)");
+  common_area.text_copy_switch = "S";
+  {
+    // Written by a program that leaves line breaks in the reason.
+    const Interceptor keeping_line_breaks{"QUITA", [](Call&) {}};
+    store<VoidedVoucherFile>({voucher("0001", 7, "20240310", "PAGO\r\nDOBLE\n\nDEL MES")});
+  }
+  const SpooledJob job = list(VORPT32A);
+
+  // The spool keeps the line as the listing printed it; its copy holds it on one line.
+  const std::string reason_line = line_with("01", {{15, "7"}, {17, "10/03/2024"}, {44, "PAGO"}});
+  EXPECT_EQ(job.lines().at(8), reason_line + "\r\nDOBLE\n\nDEL MES");
+  Strings copied_lines = job.texts();
+  copied_lines.at(8) = text_with({{15, "7"}, {17, "10/03/2024"}, {44, "PAGO  DOBLE  DEL MES"}});
+  std::string copy;
+  for (const std::string& line : copied_lines) copy += line + "\r\n";
+  EXPECT_EQ(read_file(job.text_copy_path), copy);
+}
+
 }  // namespace
 }  // namespace treasury::test
