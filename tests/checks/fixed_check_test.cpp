@@ -119,7 +119,7 @@ class QueuedCheck : public FixedCheck {
               BTR_STATUS_SUCCESS);
   }
 
-  /// Puts lines into the queue as another station would.
+  /// Puts lines into the queue as another program would.
   void put_in_queue(const std::vector<Text<204>>& lines) {
     std::string path{QUEUE};
     PrintQueueRecord record;
@@ -291,8 +291,8 @@ TEST_F(QueuedCheck, FailsWhereNoRunOfNumbersIsFree) {
 
 TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
   make_queue(DUPLICATES);
-  // Another station puts a line under 105 between the look and the insert of the check's fifth
-  // line; later the check meets 110 taken, or its ninth line fails.
+  // The fifth look misses the line under 105, as if another station had put it there between that
+  // look and the insert. Later the check meets 110 taken, or its ninth line fails.
   const std::vector<Text<204>> others{other_line(105), other_line(110)};
   put_in_queue(others);
   for (const bool ninth_fails : {false, true}) {
