@@ -34,6 +34,9 @@ class Transaction {
     open_ = false;
   }
 
+  /// Whether a transaction was begun and is not yet ended.
+  bool is_open() const { return open_; }
+
  private:
   /// Answers in the running program's status item, as its module calls do.
   bool send(OperationCode operation) {

@@ -36,8 +36,9 @@ void deliver_fixed_check(CheckRun& run, const CheckLines& lines, PrintQueue& que
 }  // namespace
 
 void CheckPrinter::print_check(CheckRun& run, ModelDestination& destination) {
-  PrintQueue queue{run};
-  PrintedMark mark{run, notices_};
+  Transaction transaction{run.common_area};
+  PrintQueue queue{run, transaction};
+  PrintedMark mark{run, notices_, transaction};
 
   if (const std::optional<CheckLines> from_model = compose_from_model(run)) {
     if (!run.outcome.failed()) deliver_model_check(run, *from_model, destination, mark);

@@ -1,7 +1,8 @@
 // Numbers a check's lines and inserts them into the queue.
 #include "COPYS/check_printing/print_queue.h"
 
-#include <vector>
+#include <cstdint>
+#include <utility>
 
 #include "platform/suite.h"
 #include "records/print_line.h"
@@ -22,11 +23,36 @@ void count_on(Digits<4>& sequence, std::size_t digits) {
   sequence.put(first, Digits<4>{sequence.value() + 1}.part(first));
 }
 
+/// How many numbers the last `digits` of the sequence count through before they wrap.
+std::int64_t numbers_of(std::size_t digits) {
+  std::int64_t numbers = 1;
+  for (std::size_t digit = 0; digit < digits; ++digit) numbers *= 10;
+  return numbers;
+}
+
+/// The key buffer of every call is the record's key.
+std::span<char> key_of(PrintQueueRecord& record) {
+  return bytes_of(record).first(PrintQueueRecord::KEY_LENGTH);
+}
+
+bool have_one_key(const PrintQueueRecord& one, const PrintQueueRecord& other) {
+  return text_of(one).starts_with(text_of(other).substr(0, PrintQueueRecord::KEY_LENGTH));
+}
+
 }  // namespace
 
 void PrintQueue::add(const CheckLines& lines) {
+  // As for a printed check's mark, the flag tells the end of the run whether to commit.
+  common_area_.error_flag = ERROR_FLAG_CLEAR;
+  began_transaction_ = transaction_.begin();
+  if (!began_transaction_) {
+    run_.outcome.fail(NOT_QUEUED);
+    return;
+  }
+  // The record manager keeps the writes of an accelerated open out of a transaction.
+  const OpenMode mode = common_area_.uses_transactions() ? OPEN_MODE_NORMAL : OPEN_MODE_ACCELERATED;
   const Status status =
-      file_.open(common_area_, bytes_of(common_area_.print_queue_path), OPEN_MODE_ACCELERATED,
+      file_.open(common_area_, bytes_of(common_area_.print_queue_path), mode,
                  bytes_of(common_area_.btrieve_owner_name), sizeof(PrintQueueRecord));
   if (report_if_failed(BTR_OPEN, status)) {
     run_.outcome.fail(NOT_QUEUED);
@@ -37,61 +63,106 @@ void PrintQueue::add(const CheckLines& lines) {
   record.queue_user_number = common_area_.print_user_number;
   record.queue_record_type = CHECK_RECORD_TYPE;
   record.queue_sequence = common_area_.caller_operation.part(3);
-  record.carriage_control = NEW_PAGE;
   record.print_queue_code = common_area_.print_queue_code();
   record.print_queue_number = common_area_.print_queue_number.value();
-  std::vector<Digits<4>> queued;
-  queued.reserve(lines.size());
-  for (const CheckLine& line : lines) {
-    record.queue_line_text = line.text;
-    if (report_if_failed(BTR_INSERT, insert_under_next_free_number(record))) {
-      // The queue's reader would print the head of the check as a check.
-      if (withdraw(record, queued)) {
-        run_.outcome.fail(NOT_QUEUED);
-      } else {
-        run_.outcome.fail(Text<200>::joined({PART_STAYS, queued.front()}));
-      }
-      return;
+  queued_.reserve(lines.size());
+  const std::int64_t numbers = numbers_of(run_.style.queue_counter_digits);
+  for (std::int64_t tried = 1; queued_.size() < lines.size(); ++tried) {
+    record.carriage_control = queued_.empty() ? NEW_PAGE : NEXT_LINE;
+    record.queue_line_text = lines[queued_.size()].text;
+    count_on(record.queue_sequence, run_.style.queue_counter_digits);
+    common_area_.caller_operation = Text<6>::joined({"00", record.queue_sequence});
+    switch (insert_unless_taken(record)) {
+      case Insertion::DONE:
+        queued_.push_back(record);
+        break;
+      case Insertion::NUMBER_TAKEN:
+        // The check starts again after the taken number, until every start has been tried.
+        if (tried >= numbers) {
+          take_back_and_fail();
+          return;
+        }
+        if (!withdraw()) {
+          fail();
+          return;
+        }
+        break;
+      case Insertion::FAILED:
+        take_back_and_fail();
+        return;
     }
-    queued.push_back(record.queue_sequence);
-    record.carriage_control = NEXT_LINE;
   }
 }
 
 void PrintQueue::close() {
-  if (!file_.is_open()) return;
-  const Status status = file_.close(common_area_, bytes_of(common_area_.print_queue_path),
-                                    bytes_of(common_area_.btrieve_owner_name));
-  if (report_if_failed(BTR_CLOSE, status)) run_.outcome.fail(NOT_QUEUED);
+  if (file_.is_open()) {
+    const Status status = file_.close(common_area_, bytes_of(common_area_.print_queue_path),
+                                      bytes_of(common_area_.btrieve_owner_name));
+    // The lines are in the file all the same, and the check counts as queued.
+    report_if_failed(BTR_CLOSE, status);
+  }
+  if (!std::exchange(began_transaction_, false) || !transaction_.is_open()) return;
+  if (common_area_.error_flag == ERROR_FLAG_CLEAR && transaction_.end_transaction()) return;
+  transaction_.abort_transaction();
+  run_.outcome.fail(NOT_QUEUED);
 }
 
-/// The counter lives in a field that every catalogue look-up overwrites, so its next number may
-/// well be taken. The search goes at most once round.
-Status PrintQueue::insert_under_next_free_number(PrintQueueRecord& record) {
-  const std::span<char> key = bytes_of(record).first(PrintQueueRecord::KEY_LENGTH);
-  const std::int64_t start = record.queue_sequence.value();
-  Status status;
-  do {
-    count_on(record.queue_sequence, run_.style.queue_counter_digits);
-    common_area_.caller_operation = Text<6>::joined({"00", record.queue_sequence});
-    status = file_.request(common_area_, BTR_INSERT, bytes_of(record), key, 0);
-  } while (status == BTR_STATUS_DUPLICATE_KEY && record.queue_sequence.value() != start);
-  return status;
+/// A number is taken when the queue holds a line under it. The insert would refuse it, unless the
+/// host has allowed duplicate numbers, so the line is looked for first.
+PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) {
+  PrintQueueRecord held = record;
+  Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(held), key_of(held), 0);
+  if (status == BTR_STATUS_SUCCESS) return Insertion::NUMBER_TAKEN;
+  if (status != BTR_STATUS_KEY_NOT_FOUND) {
+    report_if_failed(BTR_GET_EQUAL, status);
+    return Insertion::FAILED;
+  }
+  status = file_.request(common_area_, BTR_INSERT, bytes_of(record), key_of(record), 0);
+  if (status == BTR_STATUS_DUPLICATE_KEY) return Insertion::NUMBER_TAKEN;
+  return report_if_failed(BTR_INSERT, status) ? Insertion::FAILED : Insertion::DONE;
 }
 
-/// Takes a check's lines out of the queue again, its last line first, and stops at the first that
-/// will not go: what stays is then the head of the check, under the sequence of its first line.
-/// Whether all went.
-bool PrintQueue::withdraw(PrintQueueRecord& record, std::span<const Digits<4>> sequences) {
-  const std::span<char> key = bytes_of(record).first(PrintQueueRecord::KEY_LENGTH);
-  for (std::size_t left = sequences.size(); left > 0; --left) {
-    record.queue_sequence = sequences[left - 1];
-    for (const Operation operation : {BTR_GET_EQUAL, BTR_DELETE}) {
-      const Status status = file_.request(common_area_, operation, bytes_of(record), key, 0);
-      if (report_if_failed(operation, status)) return false;
+/// Takes the check's lines out again, its last line first, and stops at the first that will not
+/// go: what stays is then the head of the check. Where the host allows duplicate numbers, the
+/// first line under a number may be another check's, so the line deleted is the one of the same
+/// bytes. Whether all went.
+bool PrintQueue::withdraw() {
+  while (!queued_.empty()) {
+    const PrintQueueRecord& own = queued_.back();
+    PrintQueueRecord found = own;
+    Operation operation = BTR_GET_EQUAL;
+    Status status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
+    while (status == BTR_STATUS_SUCCESS && text_of(found) != text_of(own) &&
+           have_one_key(found, own)) {
+      operation = BTR_GET_NEXT;
+      status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
     }
+    if (status == BTR_STATUS_SUCCESS && text_of(found) == text_of(own)) {
+      operation = BTR_DELETE;
+      status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
+    } else if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_KEY_NOT_FOUND ||
+               status == BTR_STATUS_END_OF_FILE) {
+      status = BTR_STATUS_SUCCESS;  // the line is not in the queue
+    }
+    if (report_if_failed(operation, status)) return false;
+    queued_.pop_back();
   }
   return true;
+}
+
+/// Fails the check. An open transaction takes its lines back when the run aborts it; without one
+/// they are taken out here.
+void PrintQueue::take_back_and_fail() {
+  if (!transaction_.is_open()) withdraw();
+  fail();
+}
+
+void PrintQueue::fail() {
+  if (queued_.empty() || transaction_.is_open()) {
+    run_.outcome.fail(NOT_QUEUED);
+  } else {
+    run_.outcome.fail(Text<200>::joined({PART_STAYS, queued_.front().queue_sequence}));
+  }
 }
 
 /// Reports an answer other than success. Whether it was one.

@@ -1,36 +1,48 @@
 // The print-job queue, where a check of the fixed form waits to be printed by the suite.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "COPYS/check_printing/check_lines.h"
 #include "platform/record_manager.h"
+#include "platform/transaction.h"
 #include "records/print_queue_record.h"
 
 namespace treasury {
 
-/// The queue during one run. Every failure is reported and fails the run.
+/// The queue during one run. The queue's reader prints what it finds under consecutive numbers as
+/// one check, so a check goes in whole or not at all.
 class PrintQueue {
  public:
-  explicit PrintQueue(CheckRun& run) : run_(run), common_area_(run.common_area) {}
+  PrintQueue(CheckRun& run, Transaction& transaction)
+      : run_(run), common_area_(run.common_area), transaction_(transaction) {}
 
   /// Whether the selected printer is the queue.
   bool is_selected() const { return common_area_.exchange_text == "GUARDAR EN COLA"; }
 
-  /// Opens the file and inserts the lines. When one cannot be inserted, those inserted before it
-  /// are taken out again; should that fail too, the run's message names what stays.
+  /// Inserts the lines under consecutive free numbers, inside a transaction where the installation
+  /// has them. Whatever fails leaves no line of the check in the queue; should even that fail, the
+  /// run's message names what stays.
   void add(const CheckLines& lines);
 
+  /// Closes the file, and commits the lines with the transaction or takes them back with it.
   void close();
 
  private:
-  Status insert_under_next_free_number(PrintQueueRecord& record);
-  bool withdraw(PrintQueueRecord& record, std::span<const Digits<4>> sequences);
+  enum class Insertion { DONE, NUMBER_TAKEN, FAILED };
+
+  Insertion insert_unless_taken(PrintQueueRecord& record);
+  bool withdraw();
+  void take_back_and_fail();
+  void fail();
   bool report_if_failed(Operation operation, Status status);
 
   CheckRun& run_;
   CommonArea& common_area_;
+  Transaction& transaction_;
   KeyedFile file_;
+  std::vector<PrintQueueRecord> queued_;  ///< In the queue, in their order.
+  bool began_transaction_ = false;
 };
 
 }  // namespace treasury

@@ -11,8 +11,9 @@ namespace treasury {
 /// already.
 class PrintedMark {
  public:
-  PrintedMark(CheckRun& run, NoticeWriter& notices)
-      : run_(run), notices_(notices), transaction_(run.common_area) {}
+  /// `transaction` is the check's; a queued check, which gets no mark, puts its lines into it.
+  PrintedMark(CheckRun& run, NoticeWriter& notices, Transaction& transaction)
+      : run_(run), notices_(notices), transaction_(transaction) {}
 
   /// Begins the transaction, and marks and announces every unprinted movement of the check.
   void set();
@@ -25,7 +26,7 @@ class PrintedMark {
 
   CheckRun& run_;
   NoticeWriter& notices_;
-  Transaction transaction_;
+  Transaction& transaction_;
 };
 
 }  // namespace treasury

@@ -1,8 +1,12 @@
 // Checks on the fixed form, from both printers: to a print service, and into the queue.
-#include <optional>
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include "records/print_queue_record.h"
 #include "tests/checks/check_test.h"
+#include "tests/support/keyed_records.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/notices.h"
 
 namespace treasury::test {
@@ -69,12 +73,16 @@ TEST_F(FixedCheck, ReplacesAModelThatDoesNotOpenAndMakesItsCallsInOrder) {
 
 class QueuedCheck : public FixedCheck {
  protected:
+  static constexpr const char* QUEUE = R"(D:\KELD\COLA.DAT)";
+  static constexpr std::string_view NOT_QUEUED =
+      "No se pudo guardar el cheque en la cola de impresi\xF3n";
+
   QueuedCheck() {
     common_area.exchange_text = "GUARDAR EN COLA";
     common_area.print_user_number = "USER0042";
     common_area.integration_date = "      Q1";
     common_area.print_queue_number = "999999912345678901";
-    common_area.print_queue_path = R"(D:\KELD\COLA.DAT)";
+    common_area.print_queue_path = QUEUE;
     EXPECT_EQ(suite_create_print_queue(&common_area), 0);
     // With the module open, no catalogue look-up disturbs the counter.
     BankAccountRecord any;
@@ -82,7 +90,7 @@ class QueuedCheck : public FixedCheck {
   }
 
   std::vector<PrintQueueRecord> queued() {
-    return records_at<PrintQueueRecord>(common_area, R"(D:\KELD\COLA.DAT)");
+    return records_at<PrintQueueRecord>(common_area, QUEUE);
   }
 
   /// The whole queue, record by record.
@@ -94,15 +102,63 @@ class QueuedCheck : public FixedCheck {
 
   /// The line `number` of the form (from 1), as the queue holds it.
   static Text<204> queued_line(std::size_t sequence, std::size_t number) {
-    return Text<204>::joined({"USER004282", Digits<4>{sequence}, number == 1 ? "99" : "01",
+    return Text<204>::joined({"USER004282", Digits<4>{sequence % 10'000}, number == 1 ? "99" : "01",
                               Text<180>{form()[number - 1]}, "Q1\x12\x34\x56\x78\x90\x1F"});
+  }
+
+  /// A line of another check of the same user.
+  static Text<204> other_line(std::size_t sequence) {
+    return Text<204>::joined({"USER004282", Digits<4>{sequence}, "01", Text<180>{"OTRO"}});
+  }
+
+  /// The queue anew, empty, its numbers unique or not.
+  void make_queue(Uniqueness numbers) {
+    std::string path{QUEUE};
+    const CreateSpecification specification{{{numbers, {{1, PrintQueueRecord::KEY_LENGTH}}}}};
+    ASSERT_EQ(create_keyed_file(common_area, path, specification, sizeof(PrintQueueRecord), 1024),
+              BTR_STATUS_SUCCESS);
+  }
+
+  /// Puts lines into the queue as another program would.
+  void put_in_queue(const std::vector<Text<204>>& lines) {
+    std::string path{QUEUE};
+    PrintQueueRecord record;
+    KeyedFile file;
+    ASSERT_EQ(file.open(common_area, path, OPEN_MODE_NORMAL, bytes_of(record), sizeof record),
+              BTR_STATUS_SUCCESS);
+    for (const Text<204>& line : lines) {
+      record = from_text<PrintQueueRecord>(line);
+      ASSERT_EQ(file.request(common_area, BTR_INSERT, record), BTR_STATUS_SUCCESS);
+    }
+    file.close(common_area, path, bytes_of(record));
+  }
+
+  /// How many lines of the check the queue holds, which must be its first ones under consecutive
+  /// numbers. Nothing else may be there.
+  std::size_t head_of_check_queued() {
+    const std::vector<PrintQueueRecord> records = queued();
+    if (records.empty()) return 0;
+    const std::size_t first = records.front().queue_sequence.value();
+    std::vector<Text<204>> head;
+    for (std::size_t line = 1; line <= std::min<std::size_t>(records.size(), 18); ++line) {
+      head.push_back(queued_line(first + line - 1, line));
+    }
+    EXPECT_EQ(queue(), head);
+    return records.size();
   }
 };
 
 TEST_F(QueuedCheck, IsStoredWholeAndNotMarked) {
   common_area.caller_operation = "770100";
+  CallLog log{"VORPA01", "VORPA03", "GUMBA17", "TRANSAC", "Jupsa04"};
   print_check();
+  // The lines commit together, at the end of the run as the mark of a printed check does.
+  EXPECT_EQ(log.take(),
+            (Strings{"Jupsa04 2", "GUMBA17 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA01 1",
+                     "VORPA03 1", "GUMBA17 1", "TRANSAC 20", "cancel TRANSAC", "Jupsa04 2"}));
+  common_area.error_flag = "1";
   print_loan_check();
+  EXPECT_EQ(take_failure(), "");
   EXPECT_EQ(common_area.caller_operation, "000136");
 
   std::vector<Text<204>> expected;
@@ -112,42 +168,89 @@ TEST_F(QueuedCheck, IsStoredWholeAndNotMarked) {
   EXPECT_EQ(marks(), "N");
 }
 
-TEST_F(QueuedCheck, TakesBackWhatItQueuedOfACheckThatItCannotQueueWhole) {
+TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
   struct Case {
-    std::optional<Operation> failing_removal;  ///< The second of its kind fails.
-    Strings reports;
-    std::size_t lines_left;
+    Operation operation;
+    int failing;             ///< The call of this number among those of its operation fails.
+    bool last_insert_fails;  ///< Before it, so that the check is taken out again.
+    Strings reports;         ///< Without transactions.
+    std::size_t lines_left;  ///< Of the check, from its first, without transactions.
   };
-  std::size_t sequence = 100;
-  for (const Case& c : {Case{std::nullopt, {"TRABAJO 2 18"}, 0},
-                        Case{BTR_DELETE, {"TRABAJO 2 18", "TRABAJO 4 2"}, 3},
-                        Case{BTR_GET_EQUAL, {"TRABAJO 2 18", "TRABAJO 5 2"}, 3}}) {
-    sequence += 100;
-    common_area.caller_operation = Text<6>::joined({"00", Digits<4>{sequence}});
-    print_check();  // a whole check, which stays
-    std::vector<Text<204>> expected = queue();
+  // Each line is looked for (Get Equal) and inserted. Taken out, line 17 goes first: its Get Equal
+  // is the 19th, its Delete the first.
+  const Strings insert_failed{"TRABAJO 2 18"};
+  const Strings look_failed{"TRABAJO 2 18", "TRABAJO 5 2"};
+  const Strings delete_failed{"TRABAJO 2 18", "TRABAJO 4 2"};
+  const std::vector<Case> cases{
+      {BTR_OPEN, 1, false, {"TRABAJO 0 2"}, 0},      {BTR_GET_EQUAL, 1, false, {"TRABAJO 5 2"}, 0},
+      {BTR_GET_EQUAL, 9, false, {"TRABAJO 5 2"}, 0}, {BTR_GET_EQUAL, 18, false, {"TRABAJO 5 2"}, 0},
+      {BTR_INSERT, 1, false, {"TRABAJO 2 2"}, 0},    {BTR_INSERT, 9, false, {"TRABAJO 2 2"}, 0},
+      {BTR_INSERT, 18, false, {"TRABAJO 2 2"}, 0},   {BTR_CLOSE, 1, false, {"TRABAJO 1 2"}, 18},
+      {BTR_GET_EQUAL, 19, true, look_failed, 17},    {BTR_GET_EQUAL, 27, true, look_failed, 9},
+      {BTR_GET_EQUAL, 35, true, look_failed, 1},     {BTR_DELETE, 1, true, delete_failed, 17},
+      {BTR_DELETE, 9, true, delete_failed, 9},       {BTR_DELETE, 17, true, delete_failed, 1},
+  };
+  std::size_t sequence = 0;
+  for (const bool transactions : {true, false}) {
+    common_area.transaction_mode = transactions ? " " : "2";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "operation " << c.operation << ", call " << c.failing
+                                      << (transactions ? ", in a transaction" : ""));
+      sequence += 100;
+      common_area.caller_operation = Text<6>::joined({"00", Digits<4>{sequence}});
+      print_check();  // a whole check, which stays
+      std::vector<Text<204>> expected = queue();
 
-    int inserts = 0;
-    int removals = 0;
-    const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-      if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
-      if (call.operation == BTR_INSERT && ++inserts == 5) return BTR_STATUS_DISK_FULL;
-      if (call.operation == c.failing_removal && ++removals == 2) return BTR_STATUS_IO_ERROR;
-      return BTR_STATUS_SUCCESS;
-    }};
-    print_check();
-    const std::string message = "No se pudo guardar el cheque en la cola de impresi\xF3n";
-    EXPECT_EQ(take_failure(), c.lines_left == 0
-                                  ? message
-                                  : message + " y parte de \xE9l queda en ella: secuencia " +
-                                        std::string{Digits<4>{sequence + 19}});
-    EXPECT_EQ(take_reports(), c.reports);
-    // What stays is the check's head, from its first line, which the queue's reader knows.
-    for (std::size_t line = 1; line <= c.lines_left; ++line) {
-      expected.push_back(queued_line(sequence + 18 + line, line));
+      std::map<Operation, int> calls;
+      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+        const int n = ++calls[call.operation];
+        if (c.last_insert_fails && call.operation == BTR_INSERT && n == 18) {
+          return BTR_STATUS_DISK_FULL;
+        }
+        return call.operation == c.operation && n == c.failing ? BTR_STATUS_IO_ERROR
+                                                               : BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+      // An aborted transaction takes every line back: none is taken out by itself.
+      const std::size_t left = transactions && c.lines_left < 18 ? 0 : c.lines_left;
+      EXPECT_EQ(take_reports(), transactions && c.last_insert_fails ? insert_failed : c.reports);
+      if (left == 18) {
+        EXPECT_EQ(take_failure(), "");
+      } else if (left == 0) {
+        EXPECT_EQ(take_failure(), NOT_QUEUED);
+      } else {
+        EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                      " y parte de \xE9l queda en ella: secuencia " +
+                                      std::string{Digits<4>{sequence + 19}});
+      }
+      for (std::size_t line = 1; line <= left; ++line) {
+        expected.push_back(queued_line(sequence + 18 + line, line));
+      }
+      EXPECT_EQ(queue(), expected);
+      EXPECT_EQ(marks(), "N");
     }
-    EXPECT_EQ(queue(), expected);
-    EXPECT_EQ(marks(), "N");
+  }
+}
+
+TEST_F(QueuedCheck, StartsAgainAfterATakenNumber) {
+  for (const Uniqueness numbers : {UNIQUE, DUPLICATES}) {
+    for (const bool transactions : {true, false}) {
+      make_queue(numbers);
+      common_area.transaction_mode = transactions ? " " : "2";
+      // Another check holds 105 to 107 and 110; the next free run of 18 starts at 111.
+      const std::vector<Text<204>> others{other_line(105), other_line(106), other_line(107),
+                                          other_line(110)};
+      put_in_queue(others);
+      common_area.caller_operation = "000100";
+      print_check();
+      EXPECT_EQ(take_failure(), "");
+      EXPECT_EQ(common_area.caller_operation, "000128");
+      std::vector<Text<204>> expected = others;
+      for (std::size_t line = 1; line <= 18; ++line)
+        expected.push_back(queued_line(110 + line, line));
+      EXPECT_EQ(queue(), expected);
+    }
   }
 }
 
@@ -164,28 +267,97 @@ TEST_F(QueuedCheck, CountsOnPastTakenNumbersAndWrapsAtItsPrintersWidth) {
   EXPECT_EQ(take_failure(), "");
 }
 
-TEST_F(QueuedCheck, FailsWithItsQueue) {
-  struct Case {
-    Operation operation;
-    Status status;
-    const char* report;
-    int calls;
-  };
-  for (const Case& c : {Case{BTR_OPEN, BTR_STATUS_FILE_NOT_FOUND, "TRABAJO 0 12", 1},
-                        Case{BTR_INSERT, BTR_STATUS_DISK_FULL, "TRABAJO 2 18", 3},
-                        Case{BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, "TRABAJO 2 5", 1002},
-                        Case{BTR_CLOSE, BTR_STATUS_IO_ERROR, "TRABAJO 1 2", 20}}) {
-    int calls = 0;
-    const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-      if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
-      ++calls;
-      return call.operation == c.operation ? c.status : BTR_STATUS_SUCCESS;
-    }};
-    print_loan_check();
-    EXPECT_THAT(take_failure(), HasSubstr("cola"));
-    EXPECT_EQ(take_reports(), Strings{c.report});
-    EXPECT_EQ(calls, c.calls);
+TEST_F(QueuedCheck, FailsWhereNoRunOfNumbersIsFree) {
+  // The loan check counts through 4000 to 4999: a line under every 17th number leaves runs of 16.
+  std::vector<Text<204>> others;
+  for (std::size_t sequence = 4000; sequence < 5000; sequence += 17) {
+    others.push_back(other_line(sequence));
   }
+  put_in_queue(others);
+  common_area.caller_operation = "004990";
+  print_loan_check();
+  EXPECT_EQ(take_failure(), NOT_QUEUED);
+  EXPECT_EQ(queue(), others);
+  // Once round: the run from 4987 meets 4000 taken, the first start that it would try again.
+  EXPECT_EQ(common_area.caller_operation, "004000");
+
+  const RecordManagerFaults insert_refused{[](const RecordManagerCall& call) {
+    return call.operation == BTR_INSERT ? BTR_STATUS_DUPLICATE_KEY : BTR_STATUS_SUCCESS;
+  }};
+  print_loan_check();
+  EXPECT_EQ(take_failure(), NOT_QUEUED);
+  EXPECT_EQ(queue(), others);
+}
+
+TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
+  make_queue(DUPLICATES);
+  // The fifth look misses the line under 105, as if another station had put it there between that
+  // look and the insert. Later the check meets 110 taken, or its ninth line fails.
+  const std::vector<Text<204>> others{other_line(105), other_line(110)};
+  put_in_queue(others);
+  for (const bool ninth_fails : {false, true}) {
+    for (const bool transactions : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (ninth_fails ? "failed" : "taken")
+                                      << (transactions ? ", in a transaction" : ""));
+      common_area.transaction_mode = transactions ? " " : "2";
+      common_area.caller_operation = "000100";
+      int looks = 0;
+      int inserts = 0;
+      const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+        if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+        if (call.operation == BTR_GET_EQUAL && ++looks == 5) return BTR_STATUS_KEY_NOT_FOUND;
+        if (call.operation == BTR_INSERT && ++inserts == 9 && ninth_fails) {
+          return BTR_STATUS_DISK_FULL;
+        }
+        return BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+      std::vector<Text<204>> expected = others;
+      if (ninth_fails) {
+        EXPECT_EQ(take_reports(), Strings{"TRABAJO 2 18"});
+        EXPECT_EQ(take_failure(), NOT_QUEUED);
+      } else {
+        EXPECT_EQ(take_failure(), "");
+        for (std::size_t line = 1; line <= 18; ++line) {
+          expected.push_back(queued_line(110 + line, line));
+        }
+      }
+      EXPECT_EQ(queue(), expected);
+      if (!ninth_fails) {
+        make_queue(DUPLICATES);
+        put_in_queue(others);
+      }
+    }
+  }
+}
+
+TEST_F(QueuedCheck, LeavesAWholeCheckOrNoneWhenKilledInATransaction) {
+  common_area.caller_operation = "000100";
+  const auto run = [this] { print_check(); };
+  int points = 0;
+  for (int n = 1; killed_at_call({"_BTRV", "TRANSAC", "GUMBR17", "Jupsa04"}, n, run); ++n) {
+    SCOPED_TRACE(testing::Message() << "killed at call " << n);
+    ++points;
+    EXPECT_THAT(head_of_check_queued(), testing::AnyOf(0U, 18U));
+    make_queue(UNIQUE);
+  }
+  EXPECT_GT(points, 40);
+  EXPECT_EQ(head_of_check_queued(), 18U);  // the last run went to its end
+}
+
+TEST_F(QueuedCheck, LeavesTheHeadOfACheckWhenKilledWithoutTransactions) {
+  common_area.transaction_mode = "2";
+  common_area.caller_operation = "000100";
+  const auto run = [this] { print_check(); };
+  std::set<std::size_t> left;
+  for (int n = 1; killed_at_call({"_BTRV", "TRANSAC", "GUMBR17", "Jupsa04"}, n, run); ++n) {
+    SCOPED_TRACE(testing::Message() << "killed at call " << n);
+    left.insert(head_of_check_queued());
+    make_queue(UNIQUE);
+  }
+  std::set<std::size_t> heads;
+  for (std::size_t lines = 0; lines <= 18; ++lines) heads.insert(lines);
+  EXPECT_EQ(left, heads);
 }
 
 TEST_F(QueuedCheck, NeedsItsAmountInFiguresAndInWords) {
