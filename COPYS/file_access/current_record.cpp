@@ -184,14 +184,20 @@ void CurrentRecord::follow_place(const FileRequest& request, Operation operation
   if (is_read(operation) || operation == BTR_INSERT) {
     place_.equals_before = equals_before_after(operation, request.key_number(), key_value);
     place_.key_number = request.key_number();
-    place_.key_buffer = text_of(request.key_buffer);
-    place_.key_value = key_value;
+    // Where the key buffer is the record area, one copy serves for both.
+    place_.has_own_key_buffer = request.has_own_key_buffer;
+    if (request.has_own_key_buffer) place_.own_key_buffer = text_of(request.key_buffer);
     place_.record = text_of(request.record_area);
+    place_.key_value_size = key_value.size();
     place_.is_there = true;
   } else if (operation == BTR_UPDATE) {
+    if (!place_.has_own_key_buffer) {
+      place_.own_key_buffer = place_.record;  // the key buffer stays as the read left it
+      place_.has_own_key_buffer = true;
+    }
     place_.record = text_of(request.record_area);
     if (request.key_number() == place_.key_number && !key_value.empty()) {
-      place_.is_there = key_value == place_.key_value;
+      place_.is_there = key_value == place_.key_value();
     }
   } else if (operation == BTR_DELETE) {
     place_.is_there = false;
@@ -219,10 +225,10 @@ int CurrentRecord::equals_before_after(Operation operation, int key_number,
       return Place::UNKNOWN;
   }
   const Place& from = place_;
-  if (key_number != from.key_number || key_value.empty() || from.key_value.empty()) {
+  if (key_number != from.key_number || key_value.empty() || from.key_value_size == 0) {
     return Place::UNKNOWN;
   }
-  if (key_value != from.key_value) return operation == BTR_GET_NEXT ? 0 : Place::UNKNOWN;
+  if (key_value != from.key_value()) return operation == BTR_GET_NEXT ? 0 : Place::UNKNOWN;
   if (from.equals_before == Place::UNKNOWN) return Place::UNKNOWN;
   if (operation == BTR_GET_NEXT) return from.equals_before + (from.is_there ? 1 : 0);
   return from.equals_before > 0 ? from.equals_before - 1 : Place::UNKNOWN;
@@ -231,7 +237,7 @@ int CurrentRecord::equals_before_after(Operation operation, int key_number,
 /// Identical records cannot be told apart but by their order, so of those the one nearest the
 /// order in which the caller came upon it is taken.
 Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request) {
-  EqualsWalk walk{file, request.common_area, place_.key_buffer, place_.key_number};
+  EqualsWalk walk{file, request.common_area, place_.key_buffer(), place_.key_number};
   const int expected = std::max(place_.equals_before, 0);
   int found_before = Place::UNKNOWN;
   int equals = 0;

@@ -51,11 +51,17 @@ class CurrentRecord {
   struct Place {
     static constexpr int UNKNOWN = -1;
 
-    bool is_known() const { return !key_buffer.empty(); }
+    bool is_known() const { return !record.empty(); }
+
+    /// As the read left it, the value of the read key first.
+    std::string_view key_buffer() const { return has_own_key_buffer ? own_key_buffer : record; }
+    /// That value, where the module can tell it; else empty.
+    std::string_view key_value() const { return key_buffer().substr(0, key_value_size); }
 
     int key_number = 0;
-    std::string key_buffer;       ///< As the read left it, the value of the read key first.
-    std::string key_value;        ///< That value, where the module can tell it; else empty.
+    bool has_own_key_buffer = false;  ///< Else the key buffer is the record as it was read.
+    std::string own_key_buffer;
+    std::size_t key_value_size = 0;
     std::string record;           ///< What the file holds of it, after the caller's own Update too.
     int equals_before = UNKNOWN;  ///< How many records of the same key value come before it.
     bool is_there = true;         ///< False once the caller's Delete or Update took it away.

@@ -160,6 +160,23 @@ TEST_F(Reopen, AnUpdateOrADeleteChangesTheRecordThatWasRead) {
   }
 }
 
+TEST_F(Reopen, AReadAfterAnUpdateThatMovedTheRecordGoesOnFromWhereItStood) {
+  // Key 0 of the bank movements is read from the record area itself, which the Update rewrites.
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "free");
+    load(movements, {movement("0001A", "", "ONE"), movement("0001B", "", "TWO"),
+                     movement("0001C", "", "THREE"), movement("0001D", "", "FOUR")});
+    movements.call(BTR_GET_FIRST);
+    movements.call(BTR_GET_NEXT);
+    ASSERT_EQ(movements.with(movement("0001Z", "", "TWO")).call(BTR_UPDATE), "0000000");
+    if (locked) lock(BTR_GET_NEXT, {1});
+    EXPECT_EQ(movements.call(BTR_GET_NEXT), "0000000");
+    EXPECT_EQ(movements.trimmed_record(), movement("0001C", "", "THREE"));
+    EXPECT_TRUE(all_locks_met());
+    while (movements.call(BTR_GET_FIRST) == "0000000") movements.call(BTR_DELETE);
+  }
+}
+
 TEST_F(Reopen, OnlyTheRetryTakesUpThePlaceAndItsLocksCountAsTheRequests) {
   load(movements, {movement("0001A", "", "ONE"), movement("0001B", "", "TWO"),
                    movement("0001C", "", "THREE"), movement("0001D", "", "FOUR")});
