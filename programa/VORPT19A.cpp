@@ -28,6 +28,7 @@ constexpr std::string_view OUTPUT_NOT_CREATED = "No se ha podido crear archivo d
 constexpr std::string_view OUTPUT_NOT_WRITTEN = "Error al grabar archivo de salida";
 constexpr std::string_view OUTPUT_NOT_REPLACED = "No se ha podido reemplazar archivo de salida";
 constexpr std::string_view WHOLE_OUTPUT_AT = ". Archivo completo: ";
+constexpr std::string_view EARLIER_FILE_AT = ". Archivo anterior: ";
 
 /// One run. A step that answers false has told the caller why.
 class Transformation {
@@ -106,20 +107,29 @@ class Transformation {
     put_in_place(*staging_name, name);
   }
 
-  /// A renaming does not replace a file, so the file of that name goes first. Should the renaming
-  /// then fail, the whole output stays under the name that it was written under.
+  /// A renaming does not replace a file, so the file of that name steps aside under another free
+  /// name first, and comes back should the output fail to take its place. Only where it cannot come
+  /// back does the name stay without a file; the message then names both files.
   void put_in_place(StagingFileName& staging_name, OutputFileName& name) {
-    if (file_exists(bytes_of(name)) && remove_file(bytes_of(name)) != RESULT_SUCCESS &&
-        file_exists(bytes_of(name))) {
-      outcome_.fail(OUTPUT_NOT_REPLACED);
-      if (remove_file(bytes_of(staging_name)) != RESULT_SUCCESS) {
-        outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+    std::optional<StagingFileName> aside;
+    if (file_exists(bytes_of(name))) {
+      aside = free_staging_name(name);
+      if (!aside || rename_file(bytes_of(name), bytes_of(*aside)) != RESULT_SUCCESS) {
+        outcome_.fail(OUTPUT_NOT_REPLACED);
+        if (remove_file(bytes_of(staging_name)) != RESULT_SUCCESS) {
+          outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+        }
+        return;
       }
+    }
+    if (rename_file(bytes_of(staging_name), bytes_of(name)) == RESULT_SUCCESS) {
+      if (aside) remove_file(bytes_of(*aside));  // the run has done its work all the same
       return;
     }
-    if (rename_file(bytes_of(staging_name), bytes_of(name)) != RESULT_SUCCESS) {
-      outcome_.fail(OUTPUT_NOT_REPLACED);
-      outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+    outcome_.fail(OUTPUT_NOT_REPLACED);
+    outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
+    if (aside && rename_file(bytes_of(*aside), bytes_of(name)) != RESULT_SUCCESS) {
+      outcome_.name_file(EARLIER_FILE_AT, aside->trimmed());
     }
   }
 

@@ -152,7 +152,7 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
       {"write 3", "Error al grabar archivo de salida"},
       {"write 5", "Error al grabar archivo de salida"},
       {"close", "Error al grabar archivo de salida"},
-      {"REMOVE", "No se ha podido reemplazar archivo de salida"},
+      {"RENAME aside", "No se ha podido reemplazar archivo de salida"},
       {"RENAME", "No se ha podido reemplazar archivo de salida. Archivo completo: " + STAGING}};
   for (const std::string& name : {INPUT, OUTPUT}) {
     for (const Case& c : cases) {
@@ -169,27 +169,38 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
                                                               : "write " + std::to_string(writes);
         return call == c.failing ? "34" : "";
       }};
-      const auto refuse_if_failing = [&](std::string_view utility, std::string_view file) {
-        return [&, utility, file](Call& call) {
-          if (c.failing != utility || !call.text(0).starts_with(file)) return call.forward();
-          call.at<CallResult>(call.arguments.size() - 1) = "85";
-        };
-      };
-      const Interceptor remove{"REMOVE", refuse_if_failing("REMOVE", name)};
-      const Interceptor rename{"RENAME", refuse_if_failing("RENAME", STAGING)};
+      const Interceptor rename{
+          "RENAME", [&](Call& call) {
+            const bool refused = (c.failing == "RENAME aside" && call.text(0).starts_with(name)) ||
+                                 (c.failing == "RENAME" && call.text(0).starts_with(STAGING));
+            if (!refused) return call.forward();
+            call.at<CallResult>(call.arguments.size() - 1) = "85";
+          }};
 
       EXPECT_EQ(run(INPUT, name), c.message);
       if (c.failing == "RENAME") {
-        // The file of that name is gone already, and the whole output keeps the name it had.
-        EXPECT_FALSE(exists(name));
+        // The file of that name is back in its place, and the whole output keeps the name it had.
         EXPECT_EQ(read_file(STAGING), whole);
-        write_file(name, before);
         std::filesystem::remove(path_of(STAGING));
       }
       EXPECT_EQ(read_file(name), before);
       EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
     }
   }
+}
+
+TEST_F(CardTransformation, AnEarlierFileThatCannotComeBackIsNamed) {
+  // The earlier file steps aside under the next free name of the output's folder.
+  const std::string aside = R"(D:\cards\0000004209073026.tmp)";
+  Interceptor no_renaming_back{"RENAME", [&](Call& call) {
+                                 if (call.text(0).starts_with(OUTPUT)) return call.forward();
+                                 call.at<CallResult>(call.arguments.size() - 1) = "85";
+                               }};
+  EXPECT_EQ(run(), "No se ha podido reemplazar archivo de salida. Archivo completo: " + STAGING +
+                       ". Archivo anterior: " + aside);
+  EXPECT_EQ(read_file(STAGING), OPENING + record("ONE") + record("TWO") + TRAILER);
+  EXPECT_EQ(read_file(aside), "earlier");
+  EXPECT_EQ(output(), "none");
 }
 
 TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
