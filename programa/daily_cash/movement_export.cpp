@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "COPYS/frame/free_file_name.h"
+#include "platform/clock.h"
 #include "platform/suite.h"
 #include "programa/daily_cash/export_completions.h"
 
@@ -91,47 +93,63 @@ void MovementExport::write(const Movement& movement) {
   blank_line_breaks(line);  // first, so that a field of line breaks alone is marked as blank
   mark_missing_values(line);
 
-  if (file_.is_open() || ok_else_fail(BTR_OPEN, open())) {
-    ok_else_fail(BTR_INSERT, file_.write(text_of(line)).as_number());
-  }
+  if (file_.is_open() || begin()) ok_else_fail(BTR_INSERT, file_.write(text_of(line)).as_number());
 }
 
 void MovementExport::close() {
-  if (!failed_) ok_else_fail(BTR_CLOSE, file_.close().as_number());
+  if (failed_ || working_name_.is_blank()) return;
+  if (!ok_else_fail(BTR_CLOSE, file_.close().as_number())) return;
+  ok_else_fail(BTR_CREATE,
+               result_status(rename_file(bytes_of(working_name_), bytes_of(file_name_))));
 }
 
 void MovementExport::abandon(Operation failed_read, Status read_status) {
   if (!file_name_.is_blank()) ok_else_fail(failed_read, read_status);
 }
 
-Status MovementExport::open() {
+/// The export replaces a file of its name, an earlier run's, which the caller must not take for
+/// this run's: it goes before the first line is written.
+bool MovementExport::begin() {
+  if (!ok_else_fail(BTR_OPEN, name_files())) return false;
+  if (!removed_else_reported(file_name_)) {
+    failed_ = true;
+    return false;
+  }
+  return ok_else_fail(BTR_OPEN, file_.open_output(working_name_).as_number());
+}
+
+Status MovementExport::name_files() {
   // Anything but digits could lead the name into another folder.
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
     return BTR_STATUS_UNUSABLE_NAME;
   }
-  file_name_ = FileName::joined(
-      {common_area_.data_drive, ":\\", selection_.date_from, selection_.date_to, "CON.000"});
-  return file_.open_output(file_name_).as_number();
+  const Text<3> folder = Text<3>::joined({common_area_.data_drive, ":\\"});
+  file_name_ = FileName::joined({folder, selection_.date_from, selection_.date_to, "CON.000"});
+  const auto working_name = free_file_name(now().time, [&](const Time& time) {
+    return FileName::joined({folder, file_name_digits(common_area_.user_number), time, ".tmp"});
+  });
+  if (!working_name) return BTR_STATUS_CREATE_FAILED;
+  working_name_ = *working_name;
+  return BTR_STATUS_SUCCESS;
 }
 
 bool MovementExport::ok_else_fail(Operation operation, Status status) {
   if (status == BTR_STATUS_SUCCESS) return true;
   if (!std::exchange(failed_, true)) {
     report_error(common_area_, EXPORT_LABEL, operation, status);
-    remove_file_left();
+    file_.close();  // whatever it answers, the file goes
+    // A renaming that answers failure may have been made all the same.
+    if (removed_else_reported(working_name_)) removed_else_reported(file_name_);
   }
   return false;
 }
 
-/// A failed open may leave a file too, or find one of an earlier run: the caller would take either
-/// for this run's export.
-void MovementExport::remove_file_left() {
-  file_.close();  // whatever it answers, the file goes
-  if (file_name_.is_blank() || !file_exists(bytes_of(file_name_))) return;
-  const CallResult removal = remove_file(bytes_of(file_name_));
-  if (removal != RESULT_SUCCESS) {
-    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
-  }
+bool MovementExport::removed_else_reported(FileName& name) {
+  if (name.is_blank() || !file_exists(bytes_of(name))) return true;
+  const CallResult removal = remove_file(bytes_of(name));
+  if (removal == RESULT_SUCCESS) return true;
+  report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
+  return false;
 }
 
 }  // namespace treasury::daily_cash

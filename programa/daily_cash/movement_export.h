@@ -6,15 +6,20 @@
 
 namespace treasury::daily_cash {
 
-/// The file is created for its first line, and named after the run's dates. The first failure is
-/// reported and ends the export, whose file, which would hold only part of the run's movements, is
-/// then removed; a file that cannot be removed is reported as a Delete.
+/// The file is created for its first line, and named after the run's dates. It is written under a
+/// working name beside it and takes its own name only once it is whole, so that a file of that
+/// name is always some run's whole export: an earlier run's goes when this one's begins, and this
+/// one's arrives whole. The first failure is reported and ends the export, whose file, which would
+/// hold only part of the run's movements, is then removed; a file that cannot be removed is
+/// reported as a Delete.
 class MovementExport {
  public:
   MovementExport(CommonArea& common_area, const Selection& selection)
       : common_area_(common_area), selection_(selection) {}
 
   void write(const Movement& movement);
+
+  /// Ends the export, which then takes its own name.
   void close();
 
   /// Ends an export that a failed read of the movements has cut short, the read being reported as
@@ -24,14 +29,16 @@ class MovementExport {
  private:
   using FileName = Text<26>;
 
-  Status open();
+  bool begin();
+  Status name_files();
   bool ok_else_fail(Operation operation, Status status);
-  void remove_file_left();
+  bool removed_else_reported(FileName& name);
 
   CommonArea& common_area_;
   Selection selection_;
   LineSequentialFile file_;
-  FileName file_name_;  ///< Blank until the file is first opened.
+  FileName file_name_;     ///< Blank until the export begins.
+  FileName working_name_;  ///< What the file is written under until it is whole.
   bool failed_ = false;
 };
 

@@ -1,10 +1,13 @@
 // The movement export: its lines byte for byte, their completions, and its failures.
+#include <filesystem>
+
 #include "records/catalogue_record.h"
 #include "records/foreign_exchange_record.h"
 #include "records/loan_reference_record.h"
 #include "records/savings_document_record.h"
 #include "records/savings_movement_record.h"
 #include "tests/daily_cash/daily_cash_fixture.h"
+#include "tests/support/kill_points.h"
 
 namespace treasury::test {
 namespace {
@@ -32,6 +35,17 @@ class MovementExport : public DailyCashTest {
       fields.push_back(bytes.substr(line + first - 1, last + 1 - first));
     }
     return fields;
+  }
+
+  /// The names in the drive's root, where the export and its working file lie.
+  static Strings files_in_root() {
+    Strings names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator{path_of(EXPORT_FILE).parent_path()}) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
   }
 
   static CashMovementRecord with_reference(CashMovementRecord record, const char* reference) {
@@ -174,8 +188,9 @@ TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
       {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
   const Strings whole = report();
   const std::string earlier_export = read_file(EXPORT_FILE);
+  const Strings root_files = files_in_root();
   struct Case {
-    int failing;  ///< The export's calls of the file handler: open, three writes, close.
+    int failing;  ///< The calls of the file handler on the export, then its renaming.
     const char* reported;
     std::vector<unsigned> operations;
   };
@@ -186,28 +201,81 @@ TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
          {Case{1, "NALTA30 0 34", {OPEN}}, Case{2, "NALTA30 2 34", {OPEN, WRITE, CLOSE}},
           Case{3, "NALTA30 2 34", {OPEN, WRITE, WRITE, CLOSE}},
           Case{4, "NALTA30 2 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
-          Case{5, "NALTA30 1 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
+          Case{5, "NALTA30 1 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
+          Case{6, "NALTA30 14 85", {OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
       SCOPED_TRACE(testing::Message() << c.failing << (removes ? "" : ", not removed"));
-      write_file(EXPORT_FILE, earlier_export);  // which a failed open must not leave either
+      write_file(EXPORT_FILE, earlier_export);  // which the export replaces at once
       std::vector<unsigned> operations;
       const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
-        if (!name.ends_with("CON.000")) return "";
-        operations.push_back(operation);
+        if (name.starts_with(R"(D:\)") && name.ends_with(".tmp")) operations.push_back(operation);
         return std::ssize(operations) == c.failing ? "34" : "";
       }};
+      const Interceptor rename{"RENAME", [&](Call& call) {
+                                 if (c.failing != 6) return call.forward();
+                                 call.at<CallResult>(2) = "85";
+                               }};
       const Interceptor remove{"REMOVE", [&](Call& call) {
-                                 if (removes) return call.forward();
+                                 if (removes || call.text(0).starts_with(EXPORT_FILE)) {
+                                   return call.forward();
+                                 }
                                  call.at<CallResult>(1) = "85";
                                }};
       EXPECT_EQ(report(), whole);
       EXPECT_EQ(common_area.error_flag, "0");
+      // A failed open leaves no working file to remove.
+      const bool working_file_stays = !removes && c.failing != 1;
       Strings reported{c.reported};
-      if (!removes) reported.emplace_back("NALTA30 4 85");
+      if (working_file_stays) reported.emplace_back("NALTA30 4 85");
       EXPECT_EQ(take_reports(), reported);
       EXPECT_EQ(operations, c.operations);
-      EXPECT_EQ(exists(EXPORT_FILE), !removes);
+      EXPECT_FALSE(exists(EXPORT_FILE));
+      // Only a working file that could not be removed stays beside it.
+      EXPECT_EQ(files_in_root().size(), root_files.size() - 1 + (working_file_stays ? 1 : 0));
+      for (const std::string& left : files_in_root()) {
+        if (left.ends_with(".tmp"))
+          std::filesystem::remove(path_of(EXPORT_FILE).parent_path() / left);
+      }
     }
   }
+
+  // An earlier run's export that cannot be removed ends the export before it begins.
+  write_file(EXPORT_FILE, earlier_export);
+  const Interceptor remove{"REMOVE", [&](Call& call) { call.at<CallResult>(1) = "85"; }};
+  EXPECT_EQ(report(), whole);
+  EXPECT_EQ(take_reports(), Strings{"NALTA30 4 85"});
+  EXPECT_EQ(read_file(EXPORT_FILE), earlier_export);
+  EXPECT_EQ(files_in_root(), root_files);
+}
+
+TEST_F(MovementExport, AKilledRunLeavesTheWholeExportOrNoneUnderItsName) {
+  store<CashMovementFile>(
+      {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
+  report();
+  const std::string whole = read_file(EXPORT_FILE);
+  // An earlier run's export, which stays until the run replaces it.
+  const std::string earlier = "AN EARLIER RUN'S EXPORT\r\n";
+  int kills = 0, earlier_left = 0, none_left = 0, whole_left = 0;
+  for (int n = 1; write_file(EXPORT_FILE, earlier),
+           killed_at_call({"EXTFH", "EXIST", "REMOVE", "RENAME"}, n, [&] { report(); });
+       ++n) {
+    ++kills;
+    if (!exists(EXPORT_FILE)) {
+      ++none_left;
+    } else {
+      const std::string left = read_file(EXPORT_FILE);
+      EXPECT_TRUE(left == earlier || left == whole) << "kill " << n << " left " << left.size();
+      ++(left == earlier ? earlier_left : whole_left);
+    }
+    // A working file left by the kill would move the next run's name on, at one call more.
+    for (const std::string& name : files_in_root()) {
+      if (name.ends_with(".tmp"))
+        std::filesystem::remove(path_of(EXPORT_FILE).parent_path() / name);
+    }
+  }
+  EXPECT_EQ(earlier_left + none_left + whole_left, kills);
+  EXPECT_GT(earlier_left, 0);
+  EXPECT_GT(none_left, 0);                   // while the export is written under its working name
+  EXPECT_EQ(read_file(EXPORT_FILE), whole);  // of the run that the kills did not reach
 }
 
 TEST_F(MovementExport, ALineBreakInAFieldIsWrittenAsABlank) {
@@ -251,9 +319,14 @@ TEST_F(MovementExport, AReadThatCutsTheRunShortTakesThePartialFileAway) {
                              }};
     report();
     EXPECT_EQ(take_reports(), c.reported);
-    EXPECT_EQ(exists(EXPORT_FILE), !c.removes);
+    EXPECT_FALSE(exists(EXPORT_FILE));
   }
-  EXPECT_EQ(exported(1, 4), Strings{"0001"});  // the one movement read before the failure
+  // The working file that could not be removed holds the one movement read before the failure.
+  Strings left;
+  for (const std::string& name : files_in_root()) {
+    if (name.ends_with(".tmp")) left.push_back(read_file("D:\\" + name).substr(0, 4));
+  }
+  EXPECT_EQ(left, Strings{"0001"});
 
   report();
   EXPECT_EQ(exported(1, 4), Strings(3, "0001"));
