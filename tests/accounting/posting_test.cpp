@@ -653,5 +653,39 @@ TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUnt
   EXPECT_EQ(kills[POSTED], 1);  // at the test that would find the journal gone
 }
 
+/// Without transactions a kill leaves what the run had posted so far, and its journal whole until
+/// the day is posted whole.
+TEST_F(FinalPosting, AKilledRunWithoutTransactionsKeepsItsJournalUntilItHasPostedAll) {
+  namespace fs = std::filesystem;
+  common_area.transaction_mode = "2";
+  record(DAY);
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path saved = fs::current_path() / "saved";
+  fs::copy(drive, saved, fs::copy_options::recursive);
+
+  const auto journal_is_whole_or_all_posted = [&] {
+    if (exists(JOURNAL)) {
+      EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+    } else {
+      EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
+      EXPECT_EQ(posted_summary(), DAY_SUMMARY);
+      EXPECT_THAT(marked_days(), ElementsAre("    X"));
+    }
+    std::fflush(nullptr);
+    return HasFailure() ? 0 : 1;
+  };
+  int kill_points = 0;
+  const auto killed_at = [&](int n) {
+    fs::remove_all(drive);
+    fs::copy(saved, drive, fs::copy_options::recursive);
+    return killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); });
+  };
+  for (int n = 1; killed_at(n); ++n) {
+    ++kill_points;
+    ASSERT_EQ(as_other_station(journal_is_whole_or_all_posted), 1) << "killed at " << n;
+  }
+  EXPECT_GT(kill_points, 100);
+}
+
 }  // namespace
 }  // namespace treasury::test

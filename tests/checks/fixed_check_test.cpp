@@ -331,6 +331,36 @@ TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
   }
 }
 
+/// Any call of the record manager, the transaction's among them, fails in turn: the check is then
+/// queued whole and the run ends well, or none of it is queued and the run says so.
+TEST_F(QueuedCheck, IsQueuedWholeAndUnflaggedOrNotAtAllAndFlaggedWhicheverCallFails) {
+  for (const bool transactions : {true, false}) {
+    common_area.transaction_mode = transactions ? " " : "2";
+    int failed_runs = 0;
+    // It ends with the run that has fewer calls than the number of the one that is to fail.
+    for (int failing = 1, calls = 0; calls >= failing - 1; ++failing) {
+      SCOPED_TRACE(testing::Message()
+                   << "call " << failing << (transactions ? ", in a transaction" : ""));
+      make_queue(UNIQUE);
+      common_area.caller_operation = "000100";
+      calls = 0;
+      {
+        const RecordManagerFaults faults{[&](const RecordManagerCall&) {
+          return ++calls == failing ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+        }};
+        print_check();
+      }
+      take_reports();
+      const std::string failure = take_failure();
+      const std::size_t lines = head_of_check_queued();
+      EXPECT_EQ(lines, failure.empty() ? 18U : 0U) << failure;
+      failed_runs += failure.empty() ? 0 : 1;
+    }
+    // The queue's Open, 18 looks and 18 inserts, and with transactions the begin and the commit.
+    EXPECT_EQ(failed_runs, transactions ? 39 : 37);
+  }
+}
+
 TEST_F(QueuedCheck, LeavesAWholeCheckOrNoneWhenKilledInATransaction) {
   common_area.caller_operation = "000100";
   const auto run = [this] { print_check(); };
