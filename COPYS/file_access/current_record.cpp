@@ -62,6 +62,22 @@ class EqualsWalk {
     return read(BTR_GET_LESS);
   }
 
+  /// Stands on the first record of the value or after it. 9 when there is none.
+  Status go_from() {
+    key_ = value_;
+    return read(BTR_GET_GREATER_OR_EQUAL);
+  }
+
+  /// Hands the record that the walk stands on to the request, as the request's own read would.
+  void hand_over(const FileRequest& request) const {
+    std::ranges::copy(text_of(record_).substr(0, request.record_area.size()),
+                      request.record_area.begin());
+    if (request.has_own_key_buffer) {
+      std::ranges::copy(std::string_view{key_}.substr(0, request.key_buffer.size()),
+                        request.key_buffer.begin());
+    }
+  }
+
   std::string_view record() const { return text_of(record_); }
   int equals_before() const { return equals_before_; }
 
@@ -236,7 +252,7 @@ int CurrentRecord::equals_before_after(Operation operation, int key_number,
 
 /// Identical records cannot be told apart but by their order, so of those the one nearest the
 /// order in which the caller came upon it is taken.
-Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request) {
+std::optional<Status> CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request) {
   EqualsWalk walk{file, request.common_area, place_.key_buffer(), place_.key_number};
   const int expected = std::max(place_.equals_before, 0);
   int found_before = Place::UNKNOWN;
@@ -252,7 +268,7 @@ Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request)
       found_before = found;
     } else if (found_before == Place::UNKNOWN || found - expected <= expected - found_before) {
       place_kept_ = false;
-      return BTR_STATUS_SUCCESS;
+      return std::nullopt;
     } else {
       break;
     }
@@ -266,6 +282,15 @@ Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request)
     // What followed the place where the record stood follows the record before it now.
     const int before = std::min(place_.equals_before, equals) - 1;
     status = before >= 0 ? walk.go_to(before) : walk.go_before();
+    if (before < 0 && status == BTR_STATUS_END_OF_FILE &&
+        request.key_number() == place_.key_number) {
+      // Nothing stands before it, so what follows it is the first record of the key's order from
+      // its value on; that read answers the request.
+      status = walk.go_from();
+      place_kept_ = status != BTR_STATUS_SUCCESS && status != BTR_STATUS_END_OF_FILE;
+      if (status == BTR_STATUS_SUCCESS) walk.hand_over(request);
+      return status;
+    }
   } else {
     return BTR_STATUS_CONFLICT;  // changed or taken away by another station
   }
@@ -273,6 +298,7 @@ Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request)
   if (status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND) {
     return BTR_STATUS_CONFLICT;
   }
+  if (status == BTR_STATUS_SUCCESS) return std::nullopt;
   return status;
 }
 
