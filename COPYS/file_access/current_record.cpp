@@ -95,6 +95,24 @@ class EqualsWalk {
   ScratchRecord record_;
 };
 
+/// Nothing stands before the place, so what follows it is the first record of the key's order
+/// from its value on: that read answers the step forward, its record in the request's areas.
+Status read_first_from_place(EqualsWalk& walk, const FileRequest& request) {
+  const Status status = walk.go_from();
+  if (status == BTR_STATUS_SUCCESS) walk.hand_over(request);
+  return status;
+}
+
+/// After the read that stands on the place: nothing while it stands there, 80 when the record is
+/// not there to stand on.
+std::optional<Status> answer_after_standing(Status status) {
+  if (status == BTR_STATUS_SUCCESS) return std::nullopt;
+  if (status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND) {
+    return BTR_STATUS_CONFLICT;
+  }
+  return status;
+}
+
 Status read_until_unlocked(KeyedFile& file, CommonArea& common_area, Operation operation,
                            ScratchRecord& record, std::span<char> key, int key_number) {
   return until_unlocked(
@@ -284,22 +302,15 @@ std::optional<Status> CurrentRecord::take_up_place(KeyedFile& file, const FileRe
     status = before >= 0 ? walk.go_to(before) : walk.go_before();
     if (before < 0 && status == BTR_STATUS_END_OF_FILE &&
         request.key_number() == place_.key_number) {
-      // Nothing stands before it, so what follows it is the first record of the key's order from
-      // its value on; that read answers the request.
-      status = walk.go_from();
+      status = read_first_from_place(walk, request);
       place_kept_ = status != BTR_STATUS_SUCCESS && status != BTR_STATUS_END_OF_FILE;
-      if (status == BTR_STATUS_SUCCESS) walk.hand_over(request);
       return status;
     }
   } else {
     return BTR_STATUS_CONFLICT;  // changed or taken away by another station
   }
   if (status == BTR_STATUS_SUCCESS) place_kept_ = false;
-  if (status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND) {
-    return BTR_STATUS_CONFLICT;
-  }
-  if (status == BTR_STATUS_SUCCESS) return std::nullopt;
-  return status;
+  return answer_after_standing(status);
 }
 
 }  // namespace treasury
