@@ -62,6 +62,22 @@ class EqualsWalk {
     return read(BTR_GET_LESS);
   }
 
+  /// Stands on the first record of the value or after it. 9 when there is none.
+  Status go_from() {
+    key_ = value_;
+    return read(BTR_GET_GREATER_OR_EQUAL);
+  }
+
+  /// Hands the record that the walk stands on to the request, as the request's own read would.
+  void hand_over(const FileRequest& request) const {
+    std::ranges::copy(text_of(record_).substr(0, request.record_area.size()),
+                      request.record_area.begin());
+    if (request.has_own_key_buffer) {
+      std::ranges::copy(std::string_view{key_}.substr(0, request.key_buffer.size()),
+                        request.key_buffer.begin());
+    }
+  }
+
   std::string_view record() const { return text_of(record_); }
   int equals_before() const { return equals_before_; }
 
@@ -78,6 +94,24 @@ class EqualsWalk {
   int equals_before_ = 0;
   ScratchRecord record_;
 };
+
+/// Nothing stands before the place, so what follows it is the first record of the key's order
+/// from its value on: that read answers the step forward, its record in the request's areas.
+Status read_first_from_place(EqualsWalk& walk, const FileRequest& request) {
+  const Status status = walk.go_from();
+  if (status == BTR_STATUS_SUCCESS) walk.hand_over(request);
+  return status;
+}
+
+/// After the read that stands on the place: nothing while it stands there, 80 when the record is
+/// not there to stand on.
+std::optional<Status> answer_after_standing(Status status) {
+  if (status == BTR_STATUS_SUCCESS) return std::nullopt;
+  if (status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND) {
+    return BTR_STATUS_CONFLICT;
+  }
+  return status;
+}
 
 Status read_until_unlocked(KeyedFile& file, CommonArea& common_area, Operation operation,
                            ScratchRecord& record, std::span<char> key, int key_number) {
@@ -236,7 +270,7 @@ int CurrentRecord::equals_before_after(Operation operation, int key_number,
 
 /// Identical records cannot be told apart but by their order, so of those the one nearest the
 /// order in which the caller came upon it is taken.
-Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request) {
+std::optional<Status> CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request) {
   EqualsWalk walk{file, request.common_area, place_.key_buffer(), place_.key_number};
   const int expected = std::max(place_.equals_before, 0);
   int found_before = Place::UNKNOWN;
@@ -252,7 +286,7 @@ Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request)
       found_before = found;
     } else if (found_before == Place::UNKNOWN || found - expected <= expected - found_before) {
       place_kept_ = false;
-      return BTR_STATUS_SUCCESS;
+      return std::nullopt;
     } else {
       break;
     }
@@ -266,14 +300,17 @@ Status CurrentRecord::take_up_place(KeyedFile& file, const FileRequest& request)
     // What followed the place where the record stood follows the record before it now.
     const int before = std::min(place_.equals_before, equals) - 1;
     status = before >= 0 ? walk.go_to(before) : walk.go_before();
+    if (before < 0 && status == BTR_STATUS_END_OF_FILE &&
+        request.key_number() == place_.key_number) {
+      status = read_first_from_place(walk, request);
+      place_kept_ = status != BTR_STATUS_SUCCESS && status != BTR_STATUS_END_OF_FILE;
+      return status;
+    }
   } else {
     return BTR_STATUS_CONFLICT;  // changed or taken away by another station
   }
   if (status == BTR_STATUS_SUCCESS) place_kept_ = false;
-  if (status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND) {
-    return BTR_STATUS_CONFLICT;
-  }
-  return status;
+  return answer_after_standing(status);
 }
 
 }  // namespace treasury

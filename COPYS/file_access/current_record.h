@@ -6,6 +6,7 @@
 // had one when it was read, is not found again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,11 @@ class CurrentRecord {
 
   /// Stands on the caller's record again, in the order of the key that read it, or, when the
   /// caller's own Update or Delete has taken it from there and the operation steps forward, on
-  /// the record before the place where it stood. Answers 80 when neither can be found, and the
-  /// status of a read that did not come through.
-  Status take_up_place(KeyedFile& file, const FileRequest& request);
+  /// the record before the place where it stood, and answers nothing: the request goes to the
+  /// file. Where no record stands before that place, the read of the first one from it on answers
+  /// the step forward, its record in the request's areas. Answers 80 when the place cannot be
+  /// found, and the status of a read that did not come through.
+  std::optional<Status> take_up_place(KeyedFile& file, const FileRequest& request);
 
  private:
   /// Where the caller stands, as far as this module has seen.

@@ -82,8 +82,9 @@ Status ModuleFile::send(const FileRequest& request) {
   const Operation operation = request.operation();
   if (current_record_.is_lost_for(operation)) return BTR_STATUS_CONFLICT;
   if (current_record_.needs_place_for(operation)) {
-    const Status status = current_record_.take_up_place(file_, request);
-    if (status != BTR_STATUS_SUCCESS) return status;
+    if (const std::optional<Status> answer = current_record_.take_up_place(file_, request)) {
+      return *answer;
+    }
   }
 
   if (operation == BTR_INSERT || operation == BTR_UPDATE) text_field_cleaning(request);

@@ -177,6 +177,39 @@ TEST_F(Reopen, AReadAfterAnUpdateThatMovedTheRecordGoesOnFromWhereItStood) {
   }
 }
 
+TEST_F(Reopen, AReadAfterTheFirstRecordWasTakenAwayGoesOnFromTheNext) {
+  // Nothing stands before the place where the caller's record stood.
+  for (const bool in_journal : {false, true}) {
+    const auto twin = [&](std::string_view text) {
+      return in_journal ? entry("SAME", text) : movement("0001SAME", "", text);
+    };
+    RawModule& module = in_journal ? journal : movements;
+    for (const bool by_update : {false, true}) {
+      for (const bool locked : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << (in_journal ? "VORPA11 " : "VORPA03 ")
+                     << (by_update ? "update " : "delete ") << (locked ? "locked" : "free"));
+        load(module, {twin("ONE"), twin("TWO"), twin("THREE")});
+        module.call(BTR_GET_FIRST);
+        if (by_update) {
+          const std::string moved = in_journal ? entry("ZZ", "ONE") : movement("0001ZZ", "", "ONE");
+          ASSERT_EQ(module.with(moved).call(BTR_UPDATE), "0000000");
+        } else {
+          ASSERT_EQ(module.call(BTR_DELETE), "0000000");
+        }
+        if (locked) lock(BTR_GET_NEXT, {1});
+        EXPECT_EQ(module.call(BTR_GET_NEXT), "0000000");
+        EXPECT_EQ(module.trimmed_record(), twin("TWO"));
+        EXPECT_EQ(module.call(BTR_GET_NEXT), "0000000");
+        EXPECT_EQ(module.trimmed_record(), twin("THREE"));
+        EXPECT_TRUE(all_locks_met());
+        while (module.call(BTR_GET_FIRST) == "0000000") module.call(BTR_DELETE);
+      }
+    }
+  }
+  EXPECT_THAT(take_reports(), ElementsAre());
+}
+
 TEST_F(Reopen, OnlyTheRetryTakesUpThePlaceAndItsLocksCountAsTheRequests) {
   load(movements, {movement("0001A", "", "ONE"), movement("0001B", "", "TWO"),
                    movement("0001C", "", "THREE"), movement("0001D", "", "FOUR")});
