@@ -1,5 +1,7 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "platform/suite.h"
@@ -39,6 +41,25 @@ class FinalPosting : public AccountingTest {
   void post(Text<1> no_posting = "S", Text<1> part = " ", Text<1> key_break = "N") {
     Text<1> type = "R";
     VORPT29A(&common_area, nullptr, &no_posting, &part, &type, &key_break);
+  }
+
+  /// Kills a final run at each call of the record manager and of the file utilities in turn, each
+  /// run starting from the drive as it is now, and after each kill gives its number to `look`,
+  /// which reads what the kill left. Gives how many kill points it walked.
+  int walk_kill_points(const std::function<void(int)>& look) {
+    namespace fs = std::filesystem;
+    const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+    const fs::path saved = fs::current_path() / "saved";
+    fs::remove_all(saved);
+    fs::copy(drive, saved, fs::copy_options::recursive);
+    int n = 1;
+    for (;; ++n) {
+      fs::remove_all(drive);
+      fs::copy(saved, drive, fs::copy_options::recursive);
+      if (!killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); })) break;
+      look(n);
+    }
+    return n - 1;
   }
 
   Strings journal_entries() {
@@ -607,12 +628,8 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
 /// Every kill starts from a copy of the same files. What a kill leaves is read in a process of its
 /// own, as the next run would find it.
 TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUntilTheDeletion) {
-  namespace fs = std::filesystem;
   enum Left { NOTHING = 10, POSTED_JOURNAL_KEPT, POSTED, WRONG };
   record(DAY);
-  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-  const fs::path saved = fs::current_path() / "saved";
-  fs::copy(drive, saved, fs::copy_options::recursive);
 
   const auto what_is_left = [&] {
     const bool posted = !records_of<AccountingJournalFile>().empty();
@@ -635,18 +652,11 @@ TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUnt
   };
 
   std::map<int, int> kills;
-  int kill_points = 0;
-  const auto killed_at = [&](int n) {
-    fs::remove_all(drive);
-    fs::copy(saved, drive, fs::copy_options::recursive);
-    return killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); });
-  };
-  for (int n = 1; killed_at(n); ++n) {
-    ++kill_points;
+  const int kill_points = walk_kill_points([&](int n) {
     const int left = as_other_station(what_is_left);
-    ASSERT_THAT(left, testing::AnyOf(NOTHING, POSTED_JOURNAL_KEPT, POSTED)) << "killed at " << n;
+    EXPECT_THAT(left, testing::AnyOf(NOTHING, POSTED_JOURNAL_KEPT, POSTED)) << "killed at " << n;
     ++kills[left];
-  }
+  });
   EXPECT_GT(kill_points, 100);
   // Between the commit and the deletion: the journal's close and its removal.
   EXPECT_EQ(kills[POSTED_JOURNAL_KEPT], 2);
@@ -656,12 +666,8 @@ TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUnt
 /// Without transactions a kill leaves what the run had posted so far, and its journal whole until
 /// the day is posted whole.
 TEST_F(FinalPosting, AKilledRunWithoutTransactionsKeepsItsJournalUntilItHasPostedAll) {
-  namespace fs = std::filesystem;
   common_area.transaction_mode = "2";
   record(DAY);
-  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-  const fs::path saved = fs::current_path() / "saved";
-  fs::copy(drive, saved, fs::copy_options::recursive);
 
   const auto journal_is_whole_or_all_posted = [&] {
     if (exists(JOURNAL)) {
@@ -674,16 +680,9 @@ TEST_F(FinalPosting, AKilledRunWithoutTransactionsKeepsItsJournalUntilItHasPoste
     std::fflush(nullptr);
     return HasFailure() ? 0 : 1;
   };
-  int kill_points = 0;
-  const auto killed_at = [&](int n) {
-    fs::remove_all(drive);
-    fs::copy(saved, drive, fs::copy_options::recursive);
-    return killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); });
-  };
-  for (int n = 1; killed_at(n); ++n) {
-    ++kill_points;
-    ASSERT_EQ(as_other_station(journal_is_whole_or_all_posted), 1) << "killed at " << n;
-  }
+  const int kill_points = walk_kill_points([&](int n) {
+    EXPECT_EQ(as_other_station(journal_is_whole_or_all_posted), 1) << "killed at " << n;
+  });
   EXPECT_GT(kill_points, 100);
 }
 
