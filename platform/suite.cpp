@@ -38,11 +38,29 @@ void clean_text(CommonArea& common_area, std::span<char> text) {
   quita_buffer.view().copy(text.data(), text.size());
 }
 
-bool file_exists(std::span<char> name) {
+namespace {
+
+CallResult existence_test(std::span<char> name) {
   static NamedProgram exist{"EXIST"};
   CallResult result;
   exist(name, result);
-  return result == RESULT_SUCCESS;
+  return result;
+}
+
+}  // namespace
+
+bool file_exists(std::span<char> name) {
+  return existence_test(name) == RESULT_SUCCESS;
+}
+
+FilePresence file_presence(std::span<char> name) {
+  const CallResult result = existence_test(name);
+  if (result == RESULT_SUCCESS) return FilePresence::PRESENT;
+  return is_not_found(result) ? FilePresence::ABSENT : FilePresence::UNKNOWN;
+}
+
+bool is_not_found(const CallResult& result) {
+  return result_status(result) == BTR_STATUS_FILE_NOT_FOUND;
 }
 
 CallResult remove_file(std::span<char> name) {

@@ -33,6 +33,16 @@ void clean_text(CommonArea& common_area, std::span<char> text);
 
 // The file utilities take a name at the width of its field: `file_exists(bytes_of(path))`.
 bool file_exists(std::span<char> name);
+
+/// What the existence test can tell of a file. Only its "00" shows the file there, and only the
+/// record manager's "not found" shows it gone; any other answer tells nothing, and must decide
+/// nothing that cannot be undone.
+enum class FilePresence { PRESENT, ABSENT, UNKNOWN };
+FilePresence file_presence(std::span<char> name);
+
+/// Whether a file utility answered the record manager's "not found".
+bool is_not_found(const CallResult& result);
+
 CallResult remove_file(std::span<char> name);
 CallResult rename_file(std::span<char> name, std::span<char> new_name);
 

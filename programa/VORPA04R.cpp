@@ -3,6 +3,7 @@
 // only while the other is complete too.
 #include "COPYS/file_access/file_creation.h"
 #include "COPYS/frame/free_file_name.h"
+#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/record_manager.h"

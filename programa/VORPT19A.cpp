@@ -3,6 +3,7 @@
 // been read; the output is then written under another name in its folder, and takes its own name
 // only when it is whole.
 #include "COPYS/frame/free_file_name.h"
+#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/clock.h"

@@ -1,7 +1,6 @@
 // What the frame of a processing program adds to that of every program.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "COPYS/frame/audit.h"
@@ -65,14 +64,5 @@ class RunOutcome {
   CommonArea& common_area_;
   bool failed_ = false;
 };
-
-/// Removes what a failed run has written of a file, which nobody must take for a whole one. A file
-/// that stays is named in the message.
-inline void remove_incomplete_file(RunOutcome& outcome, std::span<char> name) {
-  if (remove_file(name) != RESULT_SUCCESS) {
-    outcome.name_file(". Archivo incompleto: ",
-                      without_trailing_blanks({name.data(), name.size()}));
-  }
-}
 
 }  // namespace treasury

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/processing_program.h"
 #include "platform/file_handler.h"
 #include "records/card_export_record.h"
