@@ -1,9 +1,9 @@
 // VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
 // They all pass through a keyed work file, so the output is not touched until the whole input has
-// been read; the output is then written under another name in its folder, and takes its own name
-// only when it is whole.
-#include "COPYS/frame/free_file_name.h"
+// been read; the output is then written under its working name, and takes its own name only when
+// it is whole.
 #include "COPYS/frame/file_placement.h"
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/clock.h"
@@ -17,8 +17,6 @@ namespace {
 
 using InputFileName = Text<42>;
 using OutputFileName = Text<45>;
-/// The output's folder, then 20 characters.
-using StagingFileName = Text<65>;
 
 /// The rest of an input line does not reach the output.
 constexpr std::size_t CARD_TEXT_LENGTH = 267;
@@ -43,9 +41,10 @@ class Transformation {
 
   void run(std::string_view header, std::string_view detail, std::string_view trailer,
            InputFileName input_name, const OutputFileName& output_name) {
-    if (create_work_file() && open_work_file() && append(header) && append(detail) &&
-        append_cards(input_name) && append(trailer)) {
-      write_output(output_name);
+    FilePlacement output{common_area_, output_name};
+    if (settle(output) && create_work_file() && open_work_file() && append(header) &&
+        append(detail) && append_cards(input_name) && append(trailer)) {
+      write_output(output);
     }
     work_file_.close(common_area_, bytes_of(work_file_name_), bytes_of(record_));
     remove_file(bytes_of(work_file_name_));
@@ -75,11 +74,26 @@ class Transformation {
                                    work_file_.request(common_area_, BTR_INSERT, record_));
   }
 
-  /// An input that does not exist has no cards, and that is no failure.
+  /// A run of the same output cut short may have left its earlier file aside, and that file may
+  /// be the input: it comes back first. Where it cannot, the run does not begin. The working file
+  /// of such a run goes too; one that stays is replaced when the output is opened.
+  bool settle(FilePlacement& output) {
+    output.discard();
+    if (output.settle_aside_file()) return true;
+    outcome_.fail(OUTPUT_NOT_CREATED);
+    outcome_.name_file(EARLIER_FILE_AT, output.aside_name().trimmed());
+    return false;
+  }
+
+  /// An input that is not there has no cards, and that is no failure; nor is a blank name, which
+  /// names no file. One that is there, or may be, and cannot be opened fails the run.
   bool append_cards(InputFileName& name) {
     LineSequentialFile input;
     FileStatus status = input.open_input(name);
-    if (status.file_is_missing() || (!status.ok() && !file_exists(bytes_of(name)))) return true;
+    if (!status.ok() &&
+        (name.is_blank() || file_presence(bytes_of(name)) == FilePresence::ABSENT)) {
+      return true;
+    }
 
     while (status.ok()) {
       CardLine line;
@@ -92,59 +106,32 @@ class Transformation {
 
   /// Comes after every other step has succeeded. The output may have the input's name, and a file
   /// of that name stays as it was until the output is whole; what fails of the output is removed.
-  void write_output(OutputFileName name) {
-    std::optional<StagingFileName> staging_name = free_staging_name(name);
-    LineSequentialFile output;
-    if (!staging_name || !output.open_output(*staging_name).ok()) {
+  void write_output(FilePlacement& output) {
+    LineSequentialFile file;
+    if (!output.is_usable() || !file.open_output(output.working_name()).ok()) {
       outcome_.fail(OUTPUT_NOT_CREATED);
-      if (staging_name && file_exists(bytes_of(*staging_name))) {
-        remove_incomplete_file(outcome_, bytes_of(*staging_name));
+      if (output.is_usable() && file_exists(bytes_of(output.working_name()))) {
+        remove_incomplete_file(outcome_, bytes_of(output.working_name()));
       }
       return;
     }
-    write_lines(output);
-    if (!output.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
-    if (outcome_.failed()) return remove_incomplete_file(outcome_, bytes_of(*staging_name));
-    put_in_place(*staging_name, name);
+    write_lines(file);
+    if (!file.close().ok()) outcome_.fail(OUTPUT_NOT_WRITTEN);
+    if (outcome_.failed()) return remove_incomplete_file(outcome_, bytes_of(output.working_name()));
+    put_in_place(output);
   }
 
-  /// A renaming does not replace a file, so the file of that name steps aside under another free
-  /// name first, and comes back should the output fail to take its place. Only where it cannot come
-  /// back does the name stay without a file; the message then names both files.
-  void put_in_place(StagingFileName& staging_name, OutputFileName& name) {
-    std::optional<StagingFileName> aside;
-    if (file_exists(bytes_of(name))) {
-      aside = free_staging_name(name);
-      if (!aside || rename_file(bytes_of(name), bytes_of(*aside)) != RESULT_SUCCESS) {
-        outcome_.fail(OUTPUT_NOT_REPLACED);
-        if (remove_file(bytes_of(staging_name)) != RESULT_SUCCESS) {
-          outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
-        }
-        return;
-      }
-    }
-    if (rename_file(bytes_of(staging_name), bytes_of(name)) == RESULT_SUCCESS) {
-      if (aside) remove_file(bytes_of(*aside));  // the run has done its work all the same
-      return;
-    }
+  /// Should the output not take its name, it stays whole under its working name, and the message
+  /// gives that name; only where the earlier file cannot come back either is the name left
+  /// without a file, and the message gives the earlier file's name too.
+  void put_in_place(FilePlacement& output) {
+    const FilePlacement::Outcome placed = output.put_in_place();
+    if (placed == FilePlacement::Outcome::PLACED) return;
     outcome_.fail(OUTPUT_NOT_REPLACED);
-    outcome_.name_file(WHOLE_OUTPUT_AT, staging_name.trimmed());
-    if (aside && rename_file(bytes_of(*aside), bytes_of(name)) != RESULT_SUCCESS) {
-      outcome_.name_file(EARLIER_FILE_AT, aside->trimmed());
+    outcome_.name_file(WHOLE_OUTPUT_AT, output.working_name().trimmed());
+    if (placed == FilePlacement::Outcome::EARLIER_FILE_ASIDE) {
+      outcome_.name_file(EARLIER_FILE_AT, output.aside_name().trimmed());
     }
-  }
-
-  /// In the output's folder, under a name that no file of the caller's has. Nothing for a blank
-  /// name, which names no file.
-  std::optional<StagingFileName> free_staging_name(const OutputFileName& name) const {
-    const std::string_view path = name.trimmed();
-    if (path.empty()) return std::nullopt;
-    const std::string_view folder = path.substr(0, path.find_last_of(R"(:\/)") + 1);
-    const auto name_at = [&](const Time& time) {
-      return StagingFileName::joined(
-          {folder, file_name_digits(common_area_.user_number), time, ".tmp"});
-    };
-    return free_file_name(now().time, name_at);
   }
 
   /// The work file's lines in key order, until the end or a failure.

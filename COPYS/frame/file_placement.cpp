@@ -22,10 +22,6 @@ PlacementName name_beside(std::string_view name, const Digits<8>& station,
   return PlacementName::joined({name, ".", digits, suffix});
 }
 
-bool succeeded(const CallResult& result) {
-  return result == RESULT_SUCCESS;
-}
-
 }  // namespace
 
 FilePlacement::FilePlacement(const CommonArea& common_area, std::string_view name)
@@ -58,7 +54,7 @@ bool FilePlacement::settle_aside_file() {
   // it there, or another station's.
   if (file_presence(bytes_of(name_)) != FilePresence::PRESENT) return false;
   const CallResult removal = remove_file(bytes_of(aside_name_));
-  return succeeded(removal) || is_not_found(removal);
+  return is_not_found(removal) || succeeded(removal);
 }
 
 FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
@@ -88,7 +84,7 @@ FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
 bool FilePlacement::discard() {
   if (!is_usable()) return true;
   const CallResult removal = remove_file(bytes_of(working_name_));
-  return succeeded(removal) || is_not_found(removal);
+  return is_not_found(removal) || succeeded(removal);
 }
 
 bool FilePlacement::step_aside() {
@@ -98,6 +94,12 @@ bool FilePlacement::step_aside() {
 /// A renaming never replaces a file, so this is refused where the name holds one.
 bool FilePlacement::put_back() {
   return succeeded(rename_file(bytes_of(aside_name_), bytes_of(name_)));
+}
+
+bool FilePlacement::succeeded(const CallResult& result) {
+  if (result == RESULT_SUCCESS) return true;
+  refusal_ = result;
+  return false;
 }
 
 void remove_incomplete_file(RunOutcome& outcome, std::span<char> name) {

@@ -75,15 +75,21 @@ class FilePlacement {
   /// Removes the working file, which must not be taken for a whole output. False when it stays.
   bool discard();
 
+  /// What the last removal or renaming that was refused answered, for a program's report. "00"
+  /// while none has been.
+  const CallResult& refusal() const { return refusal_; }
+
  private:
   FilePlacement() = default;
 
   bool step_aside();
   bool put_back();
+  bool succeeded(const CallResult& result);
 
   PlacementName name_;
   PlacementName working_name_;
   PlacementName aside_name_;
+  CallResult refusal_ = RESULT_SUCCESS;
 };
 
 /// Removes what a failed run has written of a file, which nobody must take for a whole one. A file

@@ -1,5 +1,6 @@
 // VORPT19A: the framed output, and the failures of its three files.
 #include "records/catalogue_record.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -11,8 +12,14 @@ using testing::IsEmpty;
 const std::string WORK_FOLDER = R"(D:\keld\tarvendo)";
 const std::string INPUT = R"(D:\cards\in.txt)";
 const std::string OUTPUT = R"(D:\cards\out.txt)";
-/// The output's name while it is written: the user's number and the time of day.
-const std::string STAGING = R"(D:\cards\0000004209073025.tmp)";
+/// The output's name while it is written, and that of an earlier file of its name while the output
+/// takes its place: the station's number.
+const std::string WORKING = OUTPUT + ".00000007.new";
+const std::string ASIDE = OUTPUT + ".00000007.old";
+
+bool is_named(const Call& call, std::size_t argument, std::string_view name) {
+  return without_trailing_blanks(call.text(argument)) == name;
+}
 
 /// A record of the output, and the file handler's line end.
 std::string record(std::string text) {
@@ -31,14 +38,18 @@ class CardTransformation : public TreasuryTest {
     write_file(OUTPUT, "earlier");
   }
 
-  /// The message of a failed run; else nothing. No ending leaves the work file behind.
-  std::string run(Text<42> input = INPUT, Text<45> output = OUTPUT) {
+  void frame(Text<42> input, Text<45> output) {
     auto header = Text<100>::filled('H');
     auto detail = Text<100>::filled('D');
     auto trailer = Text<100>::filled('T');
     common_area.error_flag = "0";
     common_area.message_text = "";
     VORPT19A(&common_area, &header, &detail, &trailer, &input, &output);
+  }
+
+  /// The message of a failed run; else nothing. No ending leaves the work file behind.
+  std::string run(Text<42> input = INPUT, Text<45> output = OUTPUT) {
+    frame(input, output);
     EXPECT_EQ(common_area.error_flag, common_area.message_text.is_blank() ? "0" : "1");
     EXPECT_THAT(files_in(WORK_FOLDER), IsEmpty());
     return std::string{common_area.message_text.trimmed()};
@@ -98,7 +109,8 @@ TEST_F(CardTransformation, AWorkFileThatCannotBeCreatedIsNamedInTheMessageOnly) 
   CallLog log{"_BTRV", "REMOVE", "EXTFH", "Jupsa04"};
   EXPECT_EQ(run(), "ERROR EN OPERACION CREATE - TRABAJO " + std::string(16, ' ') +
                        " CODIGO DE RETORNO = 000025");
-  EXPECT_THAT(log.take(), ElementsAre("_BTRV 14", "_BTRV 1", "REMOVE", "Jupsa04 2"));
+  // An earlier run's working file goes first.
+  EXPECT_THAT(log.take(), ElementsAre("REMOVE", "_BTRV 14", "_BTRV 1", "REMOVE", "Jupsa04 2"));
 }
 
 TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRun) {
@@ -124,14 +136,33 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
   }
 }
 
+// An input that the file handler calls missing ("35") is missing only when the existence test
+// finds it gone: the output may be named as the input.
 TEST_F(CardTransformation, AFailureOfTheInputFailsTheRunAndLeavesTheOutput) {
-  for (const unsigned failing : {RT_FILE_OPEN_INPUT, RT_FILE_READ_NEXT}) {
-    SCOPED_TRACE(failing);
-    FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
-      return operation == failing && name == INPUT ? "30" : "";
-    }};
-    EXPECT_EQ(run(), "No se ha podido leer archivo de tarjetas");
-    EXPECT_EQ(output(), "earlier");
+  const std::string input_lines = read_file(INPUT);
+  struct Case {
+    unsigned failing;
+    const char* status;
+    const char* existence;  ///< What the existence test answers of the input; "" as it stands.
+  };
+  for (const Case& c : {Case{RT_FILE_OPEN_INPUT, "30", ""}, Case{RT_FILE_READ_NEXT, "30", ""},
+                        Case{RT_FILE_OPEN_INPUT, "35", ""}, Case{RT_FILE_OPEN_INPUT, "35", "85"}}) {
+    for (const std::string& name : {OUTPUT, INPUT}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.failing << " " << c.status << " " << c.existence << " " << name);
+      FileHandlerFaults faults{[&](unsigned operation, std::string_view file) {
+        return operation == c.failing && file == INPUT ? c.status : "";
+      }};
+      const Interceptor exist{"EXIST", [&](Call& call) {
+                                if (*c.existence == '\0' || !is_named(call, 0, INPUT)) {
+                                  return call.forward();
+                                }
+                                call.at<CallResult>(1) = c.existence;
+                              }};
+      EXPECT_EQ(run(INPUT, name), "No se ha podido leer archivo de tarjetas");
+      EXPECT_EQ(output(), "earlier");
+      EXPECT_EQ(read_file(INPUT), input_lines);
+    }
   }
 }
 
@@ -143,18 +174,20 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
   EXPECT_EQ(read_file(INPUT), whole);
 
   struct Case {
-    std::string failing;  ///< "open", "write N", "close" of the output, or the utility's name
+    std::string failing;  ///< "open", "write N", "close" of the output, or a refused renaming
     std::string message;
   };
-  const std::vector<Case> cases{
-      {"open", "No se ha podido crear archivo de salida"},
-      {"write 1", "Error al grabar archivo de salida"},
-      {"write 3", "Error al grabar archivo de salida"},
-      {"write 5", "Error al grabar archivo de salida"},
-      {"close", "Error al grabar archivo de salida"},
-      {"RENAME aside", "No se ha podido reemplazar archivo de salida"},
-      {"RENAME", "No se ha podido reemplazar archivo de salida. Archivo completo: " + STAGING}};
   for (const std::string& name : {INPUT, OUTPUT}) {
+    const std::string working = name + ".00000007.new";
+    const std::string not_replaced =
+        "No se ha podido reemplazar archivo de salida. Archivo completo: " + working;
+    const std::vector<Case> cases{{"open", "No se ha podido crear archivo de salida"},
+                                  {"write 1", "Error al grabar archivo de salida"},
+                                  {"write 3", "Error al grabar archivo de salida"},
+                                  {"write 5", "Error al grabar archivo de salida"},
+                                  {"close", "Error al grabar archivo de salida"},
+                                  {"RENAME aside", not_replaced},
+                                  {"RENAME", not_replaced}};
     for (const Case& c : cases) {
       SCOPED_TRACE(name + ", " + c.failing);
       write_file(INPUT, input_lines);
@@ -162,26 +195,26 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
       const std::string before = read_file(name);
       int writes = 0;
       FileHandlerFaults faults{[&](unsigned operation, std::string_view file) {
-        if (file != STAGING) return "";
+        if (file != working) return "";
         if (operation == RT_FILE_WRITE) ++writes;
         const std::string call = operation == RT_FILE_OPEN_OUTPUT ? "open"
                                  : operation == RT_FILE_CLOSE     ? "close"
                                                               : "write " + std::to_string(writes);
         return call == c.failing ? "34" : "";
       }};
-      const Interceptor rename{
-          "RENAME", [&](Call& call) {
-            const bool refused = (c.failing == "RENAME aside" && call.text(0).starts_with(name)) ||
-                                 (c.failing == "RENAME" && call.text(0).starts_with(STAGING));
-            if (!refused) return call.forward();
-            call.at<CallResult>(call.arguments.size() - 1) = "85";
-          }};
+      const Interceptor rename{"RENAME", [&](Call& call) {
+                                 const bool refused =
+                                     (c.failing == "RENAME aside" && is_named(call, 0, name)) ||
+                                     (c.failing == "RENAME" && is_named(call, 0, working));
+                                 if (!refused) return call.forward();
+                                 call.at<CallResult>(2) = "85";
+                               }};
 
       EXPECT_EQ(run(INPUT, name), c.message);
-      if (c.failing == "RENAME") {
-        // The file of that name is back in its place, and the whole output keeps the name it had.
-        EXPECT_EQ(read_file(STAGING), whole);
-        std::filesystem::remove(path_of(STAGING));
+      if (c.failing.starts_with("RENAME")) {
+        // The file of that name is back in its place, and the whole output keeps its working name.
+        EXPECT_EQ(read_file(working), whole);
+        std::filesystem::remove(path_of(working));
       }
       EXPECT_EQ(read_file(name), before);
       EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
@@ -189,18 +222,84 @@ TEST_F(CardTransformation, WhateverFailsOfTheOutputLeavesTheFileOfItsNameAsItWas
   }
 }
 
-TEST_F(CardTransformation, AnEarlierFileThatCannotComeBackIsNamed) {
-  // The earlier file steps aside under the next free name of the output's folder.
-  const std::string aside = R"(D:\cards\0000004209073026.tmp)";
-  Interceptor no_renaming_back{"RENAME", [&](Call& call) {
-                                 if (call.text(0).starts_with(OUTPUT)) return call.forward();
-                                 call.at<CallResult>(call.arguments.size() - 1) = "85";
-                               }};
-  EXPECT_EQ(run(), "No se ha podido reemplazar archivo de salida. Archivo completo: " + STAGING +
-                       ". Archivo anterior: " + aside);
-  EXPECT_EQ(read_file(STAGING), OPENING + record("ONE") + record("TWO") + TRAILER);
-  EXPECT_EQ(read_file(aside), "earlier");
+// Until the earlier file is back under the name, a run of the same output does not begin.
+TEST_F(CardTransformation, AnEarlierFileThatCannotComeBackIsNamedAndComesBackWithTheNextRun) {
+  const std::string whole = OPENING + record("ONE") + record("TWO") + TRAILER;
+  auto no_renaming_back = std::make_unique<Interceptor>("RENAME", [&](Call& call) {
+    if (is_named(call, 0, OUTPUT)) return call.forward();
+    call.at<CallResult>(2) = "85";
+  });
+  EXPECT_EQ(run(), "No se ha podido reemplazar archivo de salida. Archivo completo: " + WORKING +
+                       ". Archivo anterior: " + ASIDE);
+  EXPECT_EQ(read_file(WORKING), whole);
+  EXPECT_EQ(read_file(ASIDE), "earlier");
   EXPECT_EQ(output(), "none");
+
+  std::vector<std::string> calls;
+  const Interceptor watch{"_BTRV", [&](Call& call) {
+                            calls.emplace_back("_BTRV");
+                            call.forward();
+                          }};
+  EXPECT_EQ(run(), "No se ha podido crear archivo de salida. Archivo anterior: " + ASIDE);
+  EXPECT_THAT(calls, ElementsAre("_BTRV"));  // the work file's close, in the end steps
+  EXPECT_EQ(read_file(ASIDE), "earlier");
+  EXPECT_EQ(output(), "none");
+
+  no_renaming_back.reset();
+  write_file(INPUT, "THREE\r\n");
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(output(), OPENING + record("THREE") + TRAILER);
+  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+}
+
+// The input is then the earlier file, which the next run puts back first and frames.
+TEST_F(CardTransformation, AKilledRunOfAnOutputNamedAsItsInputLeavesTheCardsToTheNextRun) {
+  const std::string cards = "ONE\r\nTWO\r\n";
+  const std::string framed = OPENING + record("ONE") + record("TWO") + TRAILER;
+  // Read back, a record of the output is two lines: its text, up to the line feed, and the
+  // carriage return that follows it.
+  std::string framed_twice = OPENING;
+  for (std::size_t at = 0; at < framed.size(); at += 423) {
+    framed_twice += record(framed.substr(at, 267)) + record("\r");
+  }
+  framed_twice += TRAILER;
+  const std::string input_aside = INPUT + ".00000007.old";
+
+  int kills = 0, cards_left = 0, none_left = 0, framed_left = 0;
+  for (int n = 1;
+       write_file(INPUT, cards), killed_at_call({"_BTRV", "EXTFH", "EXIST", "REMOVE", "RENAME"}, n,
+                                                [&] { frame(INPUT, INPUT); });
+       ++n) {
+    SCOPED_TRACE(n);
+    ++kills;
+    // What a reader takes from the name now, and what the next run then makes of it.
+    std::string expected = framed;
+    if (!exists(INPUT)) {
+      ++none_left;
+      EXPECT_TRUE(exists(input_aside) && read_file(input_aside) == cards);
+    } else if (read_file(INPUT) == cards) {
+      ++cards_left;
+    } else {
+      ++framed_left;
+      EXPECT_EQ(read_file(INPUT), framed);
+      expected = framed_twice;  // the killed run had done its work
+    }
+    EXPECT_EQ(run(INPUT, INPUT), "");
+    EXPECT_EQ(read_file(INPUT), expected);
+    EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+    for (const std::string& left : files_in(R"(D:\cards)")) {
+      if (left != "in.txt" && left != "out.txt")
+        std::filesystem::remove(path_of(R"(D:\cards\)" + left));
+    }
+  }
+  // Settling: a removal and an existence test. The run: the work file's create, open, five
+  // inserts, six reads and close, the input's open, three reads and close, the output's open,
+  // five writes and close. The renamings: the refused one, two existence tests, the earlier
+  // file's step aside and the output's renaming, the aside file's removal; the work file's last.
+  EXPECT_EQ(kills, 2 + 14 + 5 + 7 + 6 + 1);
+  EXPECT_EQ(none_left, 1);    // between the two renamings
+  EXPECT_EQ(framed_left, 3);  // after the output's renaming
+  EXPECT_EQ(cards_left, kills - 4);
 }
 
 TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
@@ -208,25 +307,24 @@ TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
   EXPECT_THAT(files_in("."), IsEmpty());
 }
 
-TEST_F(CardTransformation, WritesTheOutputUnderANameThatNoFileHas) {
-  write_file(STAGING, "the caller's");
+TEST_F(CardTransformation, AWorkingFileThatAnEarlierRunLeftGoes) {
+  write_file(WORKING, "part of an earlier run's output");
   EXPECT_EQ(run(), "");
-  EXPECT_EQ(read_file(STAGING), "the caller's");
   EXPECT_EQ(read_file(OUTPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
-  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre(STAGING.substr(9), "in.txt", "out.txt"));
+  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
 }
 
 TEST_F(CardTransformation, AnOutputThatFailsAndCannotBeRemovedIsNamed) {
   int writes = 0;
   FileHandlerFaults third_line_lost{[&](unsigned operation, std::string_view name) {
-    return operation == RT_FILE_WRITE && name == STAGING && ++writes == 3 ? "34" : "";
+    return operation == RT_FILE_WRITE && name == WORKING && ++writes == 3 ? "34" : "";
   }};
   Interceptor output_stays{"REMOVE", [](Call& call) {
-                             if (!call.text(0).starts_with(STAGING)) return call.forward();
+                             if (!is_named(call, 0, WORKING)) return call.forward();
                              call.at<CallResult>(1) = "02";
                            }};
-  EXPECT_EQ(run(), "Error al grabar archivo de salida. Archivo incompleto: " + STAGING);
-  EXPECT_EQ(read_file(STAGING), OPENING);
+  EXPECT_EQ(run(), "Error al grabar archivo de salida. Archivo incompleto: " + WORKING);
+  EXPECT_EQ(read_file(WORKING), OPENING);
   EXPECT_EQ(output(), "earlier");
 }
 
