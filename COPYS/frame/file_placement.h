@@ -15,6 +15,9 @@ namespace treasury {
 /// Wide enough for any output's name with the suffixes of its working and aside names.
 using PlacementName = Text<80>;
 
+/// The operation under which a program reports a renaming that failed.
+inline constexpr Operation RENAMING = BTR_CREATE;
+
 /// The three names of one output on one station:
 /// - the name, which a reader takes for the whole output;
 /// - the working name, under which the output is written (`NAME.SSSSSSSS.new` in the name's folder,

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "COPYS/frame/free_file_name.h"
-#include "platform/clock.h"
 #include "platform/suite.h"
 #include "programa/daily_cash/export_completions.h"
 
@@ -97,59 +95,49 @@ void MovementExport::write(const Movement& movement) {
 }
 
 void MovementExport::close() {
-  if (failed_ || working_name_.is_blank()) return;
+  if (failed_ || !placement_) return;
   if (!ok_else_fail(BTR_CLOSE, file_.close().as_number())) return;
-  ok_else_fail(BTR_CREATE,
-               result_status(rename_file(bytes_of(working_name_), bytes_of(file_name_))));
+  if (placement_->put_in_place() != FilePlacement::Outcome::PLACED) {
+    fail(RENAMING, result_status(placement_->refusal()));
+  }
 }
 
 void MovementExport::abandon(Operation failed_read, Status read_status) {
-  if (!file_name_.is_blank()) ok_else_fail(failed_read, read_status);
+  if (placement_) ok_else_fail(failed_read, read_status);
 }
 
-/// The export replaces a file of its name, an earlier run's, which the caller must not take for
-/// this run's: it goes before the first line is written.
+/// What an earlier export of these dates on this station left is settled first: its working file
+/// goes, or is replaced by the open, and an earlier export that it had put aside comes back under
+/// the name. One that cannot come back ends the export before it begins.
 bool MovementExport::begin() {
-  if (!ok_else_fail(BTR_OPEN, name_files())) return false;
-  if (!removed_else_reported(file_name_)) {
-    failed_ = true;
-    return false;
-  }
-  return ok_else_fail(BTR_OPEN, file_.open_output(working_name_).as_number());
-}
-
-Status MovementExport::name_files() {
   // Anything but digits could lead the name into another folder.
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
-    return BTR_STATUS_UNUSABLE_NAME;
+    return ok_else_fail(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME);
   }
-  const Text<3> folder = Text<3>::joined({common_area_.data_drive, ":\\"});
-  file_name_ = FileName::joined({folder, selection_.date_from, selection_.date_to, "CON.000"});
-  const auto working_name = free_file_name(now().time, [&](const Time& time) {
-    return FileName::joined({folder, file_name_digits(common_area_.user_number), time, ".tmp"});
-  });
-  if (!working_name) return BTR_STATUS_CREATE_FAILED;
-  working_name_ = *working_name;
-  return BTR_STATUS_SUCCESS;
+  placement_.emplace(common_area_,
+                     Text<26>::joined({common_area_.data_drive, ":\\", selection_.date_from,
+                                       selection_.date_to, "CON.000"}));
+  placement_->discard();
+  if (!placement_->settle_aside_file()) {
+    fail(BTR_OPEN, result_status(placement_->refusal()));
+    return false;
+  }
+  return ok_else_fail(BTR_OPEN, file_.open_output(placement_->working_name()).as_number());
 }
 
 bool MovementExport::ok_else_fail(Operation operation, Status status) {
   if (status == BTR_STATUS_SUCCESS) return true;
-  if (!std::exchange(failed_, true)) {
-    report_error(common_area_, EXPORT_LABEL, operation, status);
-    file_.close();  // whatever it answers, the file goes
-    // A renaming that answers failure may have been made all the same.
-    if (removed_else_reported(working_name_)) removed_else_reported(file_name_);
-  }
+  fail(operation, status);
   return false;
 }
 
-bool MovementExport::removed_else_reported(FileName& name) {
-  if (name.is_blank() || !file_exists(bytes_of(name))) return true;
-  const CallResult removal = remove_file(bytes_of(name));
-  if (removal == RESULT_SUCCESS) return true;
-  report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(removal));
-  return false;
+void MovementExport::fail(Operation operation, Status status) {
+  if (std::exchange(failed_, true)) return;
+  report_error(common_area_, EXPORT_LABEL, operation, status);
+  file_.close();  // whatever it answers, the working file goes
+  if (placement_ && !placement_->discard()) {
+    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(placement_->refusal()));
+  }
 }
 
 }  // namespace treasury::daily_cash

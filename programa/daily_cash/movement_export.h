@@ -1,17 +1,22 @@
 // The text file into which a run copies its movements on request.
 #pragma once
 
+#include <optional>
+
+#include "COPYS/frame/file_placement.h"
 #include "platform/file_handler.h"
 #include "programa/daily_cash/selection.h"
 
 namespace treasury::daily_cash {
 
-/// The file is created for its first line, and named after the run's dates. It is written under a
-/// working name beside it and takes its own name only once it is whole, so that a file of that
-/// name is always some run's whole export: an earlier run's goes when this one's begins, and this
-/// one's arrives whole. The first failure is reported and ends the export, whose file, which would
-/// hold only part of the run's movements, is then removed; a file that cannot be removed is
-/// reported as a Delete.
+/// The file is created for its first line, and named after the run's dates. It is written under its
+/// working name and takes its own name only once it is whole, so that a file of that name is always
+/// some run's whole export: an earlier run's stays until this one's is whole, and this one's then
+/// replaces it, or a file that another run has put there meanwhile. The first failure is reported
+/// and ends the export, whose working file, which would hold only part of the run's movements, is
+/// then removed; a file that cannot be removed is reported as a Delete. A failed export leaves the
+/// file of its name as it finds it, but for an earlier file that stepped aside for it and could not
+/// come back: the next export of those dates on this station puts it back.
 class MovementExport {
  public:
   MovementExport(CommonArea& common_area, const Selection& selection)
@@ -27,18 +32,14 @@ class MovementExport {
   void abandon(Operation failed_read, Status read_status);
 
  private:
-  using FileName = Text<26>;
-
   bool begin();
-  Status name_files();
   bool ok_else_fail(Operation operation, Status status);
-  bool removed_else_reported(FileName& name);
+  void fail(Operation operation, Status status);
 
   CommonArea& common_area_;
   Selection selection_;
   LineSequentialFile file_;
-  FileName file_name_;     ///< Blank until the export begins.
-  FileName working_name_;  ///< What the file is written under until it is whole.
+  std::optional<FilePlacement> placement_;  ///< None until the export begins.
   bool failed_ = false;
 };
 

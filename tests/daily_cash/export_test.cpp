@@ -13,7 +13,21 @@ namespace treasury::test {
 namespace {
 
 constexpr std::string_view EXPORT_FILE = R"(D:\2024030120240331CON.000)";
+/// The station's names of the export while it is written, and of an earlier file of its name while
+/// the export takes its place.
+const std::string WORKING = std::string{EXPORT_FILE} + ".00000007.new";
+const std::string ASIDE = std::string{EXPORT_FILE} + ".00000007.old";
+constexpr std::string_view EARLIER_EXPORT = "AN EARLIER RUN'S EXPORT\r\n";
 constexpr std::string_view ZERO = "000000000000000";
+
+bool is_named(const Call& call, std::size_t argument, std::string_view name) {
+  return without_trailing_blanks(call.text(argument)) == name;
+}
+
+/// A renaming of the working file to the export's name; an earlier export that comes back is not.
+bool is_export_renaming(const Call& call) {
+  return is_named(call, 1, EXPORT_FILE) && !is_named(call, 0, ASIDE);
+}
 
 std::string high_values(std::size_t count) {
   return std::string(count, '\xFF');
@@ -183,11 +197,11 @@ TEST_F(MovementExport, CompletesAForeignExchangeMovement) {
                      high_values(50) + "0234567"}));
 }
 
-TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
+TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheReport) {
   store<CashMovementFile>(
       {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
   const Strings whole = report();
-  const std::string earlier_export = read_file(EXPORT_FILE);
+  write_file(EXPORT_FILE, EARLIER_EXPORT);
   const Strings root_files = files_in_root();
   struct Case {
     int failing;  ///< The calls of the file handler on the export, then its renaming.
@@ -204,18 +218,20 @@ TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
           Case{5, "NALTA30 1 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
           Case{6, "NALTA30 14 85", {OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
       SCOPED_TRACE(testing::Message() << c.failing << (removes ? "" : ", not removed"));
-      write_file(EXPORT_FILE, earlier_export);  // which the export replaces at once
       std::vector<unsigned> operations;
       const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
-        if (name.starts_with(R"(D:\)") && name.ends_with(".tmp")) operations.push_back(operation);
+        if (name == WORKING) operations.push_back(operation);
         return std::ssize(operations) == c.failing ? "34" : "";
       }};
+      // The earlier export steps aside, and comes back when the export cannot take its place.
       const Interceptor rename{"RENAME", [&](Call& call) {
-                                 if (c.failing != 6) return call.forward();
+                                 if (c.failing != 6 || !is_export_renaming(call)) {
+                                   return call.forward();
+                                 }
                                  call.at<CallResult>(2) = "85";
                                }};
       const Interceptor remove{"REMOVE", [&](Call& call) {
-                                 if (removes || call.text(0).starts_with(EXPORT_FILE)) {
+                                 if (removes || !is_named(call, 0, WORKING) || !exists(WORKING)) {
                                    return call.forward();
                                  }
                                  call.at<CallResult>(1) = "85";
@@ -228,54 +244,143 @@ TEST_F(MovementExport, AnyFailedCallLeavesNoFileAndOnlyTheReport) {
       if (working_file_stays) reported.emplace_back("NALTA30 4 85");
       EXPECT_EQ(take_reports(), reported);
       EXPECT_EQ(operations, c.operations);
-      EXPECT_FALSE(exists(EXPORT_FILE));
+      EXPECT_EQ(read_file(EXPORT_FILE), EARLIER_EXPORT);
       // Only a working file that could not be removed stays beside it.
-      EXPECT_EQ(files_in_root().size(), root_files.size() - 1 + (working_file_stays ? 1 : 0));
-      for (const std::string& left : files_in_root()) {
-        if (left.ends_with(".tmp"))
-          std::filesystem::remove(path_of(EXPORT_FILE).parent_path() / left);
-      }
+      EXPECT_EQ(exists(WORKING), working_file_stays);
+      std::filesystem::remove(path_of(WORKING));
+      EXPECT_EQ(files_in_root(), root_files);
     }
   }
-
-  // An earlier run's export that cannot be removed ends the export before it begins.
-  write_file(EXPORT_FILE, earlier_export);
-  const Interceptor remove{"REMOVE", [&](Call& call) { call.at<CallResult>(1) = "85"; }};
-  EXPECT_EQ(report(), whole);
-  EXPECT_EQ(take_reports(), Strings{"NALTA30 4 85"});
-  EXPECT_EQ(read_file(EXPORT_FILE), earlier_export);
-  EXPECT_EQ(files_in_root(), root_files);
 }
 
-TEST_F(MovementExport, AKilledRunLeavesTheWholeExportOrNoneUnderItsName) {
+TEST_F(MovementExport, AnEarlierExportLeftAsideComesBackBeforeTheExportBegins) {
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  const Strings whole = report();
+  const std::string exported_whole = read_file(EXPORT_FILE);
+  // As a run cut short while its export took the place of an earlier one leaves it.
+  std::filesystem::remove(path_of(EXPORT_FILE));
+  write_file(ASIDE, EARLIER_EXPORT);
+  const Strings root_files = files_in_root();
+  {
+    const Interceptor refused{"RENAME", [](Call& call) { call.at<CallResult>(2) = "85"; }};
+    EXPECT_EQ(report(), whole);
+    EXPECT_EQ(take_reports(), Strings{"NALTA30 0 85"});
+    EXPECT_EQ(files_in_root(), root_files);
+    EXPECT_EQ(read_file(ASIDE), EARLIER_EXPORT);
+  }
+  EXPECT_EQ(report(), whole);
+  EXPECT_EQ(read_file(EXPORT_FILE), exported_whole);
+  EXPECT_FALSE(exists(ASIDE));
+}
+
+TEST_F(MovementExport, AKilledRunLeavesTheWholeExportOrAnEarlierOneForTheNextRun) {
   store<CashMovementFile>(
       {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
   report();
   const std::string whole = read_file(EXPORT_FILE);
-  // An earlier run's export, which stays until the run replaces it.
-  const std::string earlier = "AN EARLIER RUN'S EXPORT\r\n";
-  int kills = 0, earlier_left = 0, none_left = 0, whole_left = 0;
-  for (int n = 1; write_file(EXPORT_FILE, earlier),
+  const Strings root_files = files_in_root();
+  int kills = 0, earlier_left = 0, none_left = 0, whole_left = 0, working_left = 0, aside_left = 0;
+  for (int n = 1; write_file(EXPORT_FILE, EARLIER_EXPORT),
            killed_at_call({"EXTFH", "EXIST", "REMOVE", "RENAME"}, n, [&] { report(); });
        ++n) {
+    SCOPED_TRACE(n);
     ++kills;
+    working_left += exists(WORKING) ? 1 : 0;
+    aside_left += exists(ASIDE) ? 1 : 0;
     if (!exists(EXPORT_FILE)) {
       ++none_left;
+      EXPECT_TRUE(exists(ASIDE) && read_file(ASIDE) == EARLIER_EXPORT);
     } else {
       const std::string left = read_file(EXPORT_FILE);
-      EXPECT_TRUE(left == earlier || left == whole) << "kill " << n << " left " << left.size();
-      ++(left == earlier ? earlier_left : whole_left);
+      EXPECT_TRUE(left == EARLIER_EXPORT || left == whole) << "left " << left.size();
+      ++(left == EARLIER_EXPORT ? earlier_left : whole_left);
     }
-    // A working file left by the kill would move the next run's name on, at one call more.
+    // The next run settles what the killed one left, and puts its own export in place.
+    report();
+    EXPECT_EQ(read_file(EXPORT_FILE), whole);
+    EXPECT_EQ(files_in_root(), root_files);
     for (const std::string& name : files_in_root()) {
-      if (name.ends_with(".tmp"))
-        std::filesystem::remove(path_of(EXPORT_FILE).parent_path() / name);
+      if (std::ranges::find(root_files, name) == root_files.end()) {
+        std::filesystem::remove(path_of("D:\\" + name));
+      }
     }
   }
-  EXPECT_EQ(earlier_left + none_left + whole_left, kills);
-  EXPECT_GT(earlier_left, 0);
-  EXPECT_GT(none_left, 0);                   // while the export is written under its working name
-  EXPECT_EQ(read_file(EXPORT_FILE), whole);  // of the run that the kills did not reach
+  // The report's existence tests of its two spool files; the export's settling (a removal and an
+  // existence test), its open, three writes and close; the refused renaming, two existence tests,
+  // the earlier export's step aside and the export's renaming, and the aside file's removal.
+  EXPECT_EQ(kills, 2 + 2 + 5 + 6);
+  EXPECT_EQ(none_left, 1);   // between the two renamings
+  EXPECT_EQ(whole_left, 1);  // before the aside file's removal
+  EXPECT_EQ(earlier_left, kills - 2);
+  EXPECT_EQ(working_left, 9);  // from the open to the export's renaming
+  EXPECT_EQ(aside_left, 2);
+}
+
+// A whole export replaces the file of its name, another station's too; a failed one leaves it.
+TEST_F(MovementExport, AnotherStationsExportMeanwhileIsReplacedOnlyByAWholeOne) {
+  auto at_office_2 = movement("002/01", {4'00});
+  at_office_2.office_code = "002";
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00}), at_office_2});
+  // By the offices of their lines: this station exports all offices, the other one office 002.
+  const Strings mine{"001", "001", "002"}, theirs{"002"};
+  Strings root_files = files_in_root();
+  root_files.push_back(path_of(EXPORT_FILE).filename());
+  std::ranges::sort(root_files);
+  struct Case {
+    std::string arrives;  ///< The call of this run before which the other station's export is made.
+    std::string failing;  ///< The call of this run that fails, if any.
+    Strings reported;
+    Strings left;
+  };
+  for (const Case& c :
+       {Case{"open", "", {}, mine},  // in the same hundredth of a second
+        Case{"RENAME", "", {}, mine}, Case{"write 2", "write 2", {"NALTA30 2 34"}, theirs},
+        Case{"close", "close", {"NALTA30 1 34"}, theirs},
+        Case{"RENAME", "RENAME", {"NALTA30 14 85"}, theirs}}) {
+    SCOPED_TRACE(c.arrives + ", " + c.failing);
+    std::filesystem::remove(path_of(EXPORT_FILE));
+    bool other_station = false, arrived = false;
+    // Whether the call fails.
+    const auto at = [&](const std::string& call) {
+      if (call == c.arrives && !std::exchange(arrived, true)) {
+        EXPECT_EQ(as_other_station([&] {
+                    other_station = true;
+                    common_area.station_number = 8;
+                    office = "002";
+                    report();
+                    return take_reports().empty() && exported(5, 7) == Strings{"002"} ? 0 : 1;
+                  }),
+                  0);
+      }
+      return call == c.failing;
+    };
+    int writes = 0;
+    const FileHandlerFaults faults{[&](unsigned operation, std::string_view /*name*/) {
+      if (other_station) return "";
+      if (operation == RT_FILE_WRITE) ++writes;
+      return at(operation == RT_FILE_OPEN_OUTPUT ? "open"
+                : operation == RT_FILE_CLOSE     ? "close"
+                                                 : "write " + std::to_string(writes))
+                 ? "34"
+                 : "";
+    }};
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               if (other_station || !is_export_renaming(call)) {
+                                 return call.forward();
+                               }
+                               if (!at("RENAME")) return call.forward();
+                               call.at<CallResult>(2) = "85";
+                             }};
+    report();
+    EXPECT_EQ(take_reports(), c.reported);
+    EXPECT_EQ(exists(EXPORT_FILE) ? exported(5, 7) : Strings{"no export"}, c.left);
+    EXPECT_EQ(files_in_root(), root_files);
+    for (const std::string& name : files_in_root()) {
+      if (std::ranges::find(root_files, name) == root_files.end()) {
+        std::filesystem::remove(path_of("D:\\" + name));
+      }
+    }
+  }
 }
 
 TEST_F(MovementExport, ALineBreakInAFieldIsWrittenAsABlank) {
@@ -324,7 +429,7 @@ TEST_F(MovementExport, AReadThatCutsTheRunShortTakesThePartialFileAway) {
   // The working file that could not be removed holds the one movement read before the failure.
   Strings left;
   for (const std::string& name : files_in_root()) {
-    if (name.ends_with(".tmp")) left.push_back(read_file("D:\\" + name).substr(0, 4));
+    if (name.ends_with(".new")) left.push_back(read_file("D:\\" + name).substr(0, 4));
   }
   EXPECT_EQ(left, Strings{"0001"});
 
