@@ -35,8 +35,8 @@ TEST(FirstCall, LeavesTheNamesThatTheHostRegisteredBeforeItToTheHost) {
   }
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(rt_call("VORPA01", 0, nullptr), 1);
-  rt_argument arguments[] = {{&bank, sizeof bank, 0}, {&account, sizeof account, 0},
-                             {&text, sizeof text, 0}};
+  rt_argument arguments[] = {
+      {&bank, sizeof bank, 0}, {&account, sizeof account, 0}, {&text, sizeof text, 0}};
   text = "";
   EXPECT_EQ(rt_call("VORPR02", 3, arguments), 0);
   EXPECT_EQ(text.part(1, 12), "BANCO ANDINO");
