@@ -686,6 +686,49 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 }
 
+TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers) {
+  const std::string start =
+      "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+      ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
+  const struct {
+    int lines_lost;
+    std::string names;
+  } cases[] = {
+      {1, "9000000000000002"},
+      {2, "9000000000000002, 9000000000000003"},  // 196 characters
+      {3, "9000000000000002 y 2 m\xE1s"},         // the second card would leave no room to count
+      {11, "9000000000000002 y 10 m\xE1s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines_lost);
+    // Every card's mark stays, and the temporary file has lost the lines of all but card 1.
+    std::vector<CardRecord> cards;
+    for (int number = 1; number <= c.lines_lost + 1; ++number) cards.push_back(card(number));
+    start_over(cards);
+    bool closed = false;
+    FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+      if (name != TEMPORARY_FILE) return "";
+      if (operation == RT_FILE_CLOSE && !std::exchange(closed, true)) return "30";
+      if (operation == RT_FILE_OPEN_INPUT) {
+        const std::string bytes = read_file(TEMPORARY_FILE);
+        write_file(TEMPORARY_FILE, bytes.substr(0, bytes.find('\n') + 1));
+      }
+      return "";
+    }};
+    int updates = 0;
+    RecordManagerFaults set_backs{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && ++updates > c.lines_lost + 1 ? BTR_STATUS_IO_ERROR
+                                                                          : BTR_STATUS_SUCCESS;
+    }};
+    const std::string message = run();
+    EXPECT_EQ(message, start + c.names);
+    EXPECT_LE(message.size(), 200U);
+    EXPECT_EQ(take_reports(), Strings(c.lines_lost + 1, "VORPA26 3 2"));
+    EXPECT_EQ(card_statuses(), std::string(c.lines_lost + 1, '6'));
+    EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+  }
+}
+
 TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
   waiting_export_stays = false;
   kept_file_stays = true;
@@ -697,6 +740,17 @@ TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
   EXPECT_THAT(files_in(TEMPORARY_FOLDER),
               ElementsAre("0000004209073025.txt", "0000004209073026.txt"));
   EXPECT_THAT(card_numbers_in(TEMPORARY_FILE), ElementsAre("9000000000000001", "9000000000000002"));
+}
+
+TEST_F(UnfinishedCardExport, CountsTheFileThatTheMessageHasNoRoomFor) {
+  kept_file_stays = true;  // and so does the unfinished export
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned operation, std::string_view) {
+              return operation == RT_FILE_WRITE ? "30" : "";
+            }),
+            MESSAGE_START + TEMPORARY_FILE + " y 1 m\xE1s");
+  EXPECT_THAT(
+      files_in(TEMPORARY_FOLDER),
+      ElementsAre("0000004209073025.txt", "0000004209073026.txt", "20240315_0001_Altas.Txt"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
