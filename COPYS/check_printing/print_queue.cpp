@@ -107,8 +107,8 @@ void PrintQueue::close() {
 }
 
 /// A number is taken when the queue holds a line under it. The insert would refuse it, unless the
-/// host has allowed duplicate numbers, so the line is looked for first. A line inserted is among the
-/// check's lines, to be taken out with them, whatever the read that follows finds.
+/// host has allowed duplicate numbers, so the line is looked for first. A line inserted is among
+/// the check's lines, to be taken out with them, whatever the read that follows finds.
 PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) {
   PrintQueueRecord held = record;
   Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(held), key_of(held), 0);
@@ -126,9 +126,9 @@ PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) 
 
 /// Between the look-up and the insert another station may have put a line under the same number,
 /// where the host allows duplicate numbers. The record manager gives a number's lines in the order
-/// they came, so the number is the check's when the first line under it is the check's, and no other
-/// line there has the same bytes: with two alike neither station can tell whose came first, and both
-/// count the number taken.
+/// they came, so the number is the check's when the first line under it is the check's, and no
+/// other line there has the same bytes: with two alike neither station can tell whose came first,
+/// and both count the number taken.
 PrintQueue::Insertion PrintQueue::first_under_its_number(const PrintQueueRecord& own) {
   PrintQueueRecord found = own;
   Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(found), key_of(found), 0);

@@ -209,9 +209,9 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
   for (const bool transactions : {true, false}) {
     common_area.transaction_mode = transactions ? " " : "2";
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "operation " << c.operation << ", call " << c.failing
-                                      << ", answer " << c.answer
-                                      << (transactions ? ", in a transaction" : ""));
+      SCOPED_TRACE(testing::Message()
+                   << "operation " << c.operation << ", call " << c.failing << ", answer "
+                   << c.answer << (transactions ? ", in a transaction" : ""));
       sequence += 100;
       common_area.caller_operation = Text<6>::joined({"00", Digits<4>{sequence}});
       print_check();  // a whole check, which stays
@@ -308,15 +308,16 @@ TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
   enum class Then { TAKEN, NINTH_FAILS, WALK_ENDS };
   make_queue(DUPLICATES);
   // The fifth line's look (the ninth Get Equal: each line is read back too) misses the line under
-  // 105, as if another station had put it there between that look and the insert. The check then meets that line first under 105 and starts again at 106,
-  // where it meets 110 taken. Or its ninth line fails; or the walk through the lines under 105, to
-  // take its own out, ends in an end of the file.
+  // 105, as if another station had put it there between that look and the insert. The check then
+  // meets that line first under 105 and starts again at 106, where it meets 110 taken. Or its ninth
+  // line fails; or the walk through the lines under 105, to take its own out, ends in an end of the
+  // file.
   const std::vector<Text<204>> others{other_line(105), other_line(110)};
   put_in_queue(others);
   for (const Then then : {Then::TAKEN, Then::NINTH_FAILS, Then::WALK_ENDS}) {
     for (const bool transactions : {true, false}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(then)
-                                      << (transactions ? ", in a transaction" : ""));
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(then) << (transactions ? ", in a transaction" : ""));
       common_area.transaction_mode = transactions ? " " : "2";
       common_area.caller_operation = "000100";
       {
@@ -353,10 +354,14 @@ TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
           if (transactions) {
             EXPECT_EQ(take_failure(), NOT_QUEUED);
           } else {
-            EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
-                                          " y parte de \xE9l queda en ella: secuencia 0101");
-            expected = {queued_line(101, 1), queued_line(102, 2), queued_line(103, 3),
-                        queued_line(104, 4), others[0],           queued_line(105, 5),
+            EXPECT_EQ(take_failure(),
+                      std::string{NOT_QUEUED} + " y parte de \xE9l queda en ella: secuencia 0101");
+            expected = {queued_line(101, 1),
+                        queued_line(102, 2),
+                        queued_line(103, 3),
+                        queued_line(104, 4),
+                        others[0],
+                        queued_line(105, 5),
                         others[1]};
           }
           break;
@@ -434,7 +439,7 @@ TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
     ++checks[payee];
   }
   EXPECT_EQ(checks, (std::map<std::string, int>{{"ANA TORRES", CHECKS_EACH},
-                                                 {"LUIS PAREDES", CHECKS_EACH}}));
+                                                {"LUIS PAREDES", CHECKS_EACH}}));
 }
 
 /// Any call of the record manager, the transaction's among them, fails in turn: the check is then
