@@ -51,8 +51,8 @@ TEST_F(ReportWriterTest, CreatesOpensAndClosesItsFilesInOrder) {
   run_report();
 
   EXPECT_EQ(calls,
-            (Strings{"HIRKA01.DAT 14", "HIRKA01.DAT 0",  "HIRKA01.DAT 2", "HIRKA01.DAT 2",
-                     "HIRKA01.DAT 1",  "HIRKA03.DAT 14", "HIRKA01.DAT 0", "HIRKA01.DAT 5",
+            (Strings{"HIRKA01.DAT 14 key -1", "HIRKA01.DAT 0",  "HIRKA01.DAT 2", "HIRKA01.DAT 2",
+                     "HIRKA01.DAT 1",  "HIRKA03.DAT 14 key -1", "HIRKA01.DAT 0", "HIRKA01.DAT 5",
                      "HIRKA01.DAT 3",  "HIRKA01.DAT 27", "HIRKA01.DAT 2", "HIRKA03.DAT 0",
                      "HIRKA03.DAT 2",  "HIRKA01.DAT 5",  "00000001.1 14", "00000001.1 0 key -1",
                      "00000001.1 2",   "HIRKA01.DAT 3",  "HIRKA01.DAT 1", "00000001.1 1",
