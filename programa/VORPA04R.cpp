@@ -94,8 +94,8 @@ class Rebuild {
     const std::optional<bool> on_file =
         opened && !file_exists(bytes_of(location_.path)) ? is_on_file(location_.path) : true;
     const bool made_here = on_file == false;
-    const bool copied = opened && on_file && (!made_here || create(location_.path)) &&
-                        copy_to(location_.path);
+    const bool copied =
+        opened && on_file && (!made_here || create(location_.path)) && copy_to(location_.path);
     const bool rebuild_file_closed = close(source_, rebuild_file_name);
     if (close(target_, location_.path) && copied) {
       if (rebuild_file_closed) remove_file(bytes_of(rebuild_file_name));

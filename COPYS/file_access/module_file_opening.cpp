@@ -49,8 +49,7 @@ Status ModuleFile::open(const FileRequest& request, const FileLocation& location
                     bytes_of(common_area.*declaration_.owner_name), location.record_length);
 }
 
-bool ModuleFile::create(CommonArea& common_area, Creation creation,
-                        const FileLocation& location) {
+bool ModuleFile::create(CommonArea& common_area, Creation creation, const FileLocation& location) {
   if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
   return data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
                             location);

@@ -36,8 +36,8 @@ bool SpoolFile::create_unless_present(std::vector<KeyDefinition> keys) {
 
 Status SpoolFile::send_create(std::vector<KeyDefinition> keys, CreateMode mode) {
   const CreateSpecification specification{std::move(keys), FILE_FLAG_BALANCED_INDEXES, '0'};
-  return create_keyed_file(common_area_, bytes_of(path_), specification, record_length_,
-                           page_size_, mode);
+  return create_keyed_file(common_area_, bytes_of(path_), specification, record_length_, page_size_,
+                           mode);
 }
 
 bool SpoolFile::open(OpenMode mode) {

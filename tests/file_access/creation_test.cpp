@@ -122,9 +122,8 @@ TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
   rebuild();
   EXPECT_THAT(calls.take(),
               ElementsAre("GUMBA02 5", "_BTRV 0", "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0",
-                          "_BTRV 9",
-                          "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6",
-                          "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
+                          "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2",
+                          "_BTRV 6", "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }

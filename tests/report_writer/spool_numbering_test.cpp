@@ -2,8 +2,8 @@
 #include <map>
 
 #include "platform/transaction.h"
-#include "tests/report_writer/report_fixture.h"
 #include "records/catalogue_record.h"
+#include "tests/report_writer/report_fixture.h"
 #include "tests/support/keyed_records.h"
 
 namespace treasury::test {
