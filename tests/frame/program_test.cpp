@@ -114,7 +114,8 @@ TEST_F(ProgramFrame, WorkingDataLastsUntilACancelAndKeepsItsAddress) {
   BankRecord bank;
   banks.insert(bank);
   banks.get_equal(bank);
-  ASSERT_EQ(opened_blocks.size(), 2U);  // the Open that found no file, and the one after creating it
+  // The Open that found no file, and the one after its creation.
+  ASSERT_EQ(opened_blocks.size(), 2U);
 
   rt_cancel("vorpa01");
   EXPECT_EQ(banks.get_equal(bank), BTR_STATUS_SUCCESS);
