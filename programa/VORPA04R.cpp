@@ -32,31 +32,47 @@ class Rebuild {
     const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
 
-    FilePath rebuild_file_name = free_temporary_name();
-    if (rebuild_file_name.is_blank()) {
-      report(BTR_CREATE, BTR_STATUS_CREATE_FAILED);
+    std::optional<FilePath> rebuild_file_name = free_temporary_name();
+    if (!rebuild_file_name) {
       close(source_, location_.path);
       return;
     }
-    const bool copied = create(rebuild_file_name) && copy_to(rebuild_file_name);
-    if (close_both(location_.path, rebuild_file_name) && copied) {
-      replace_with(rebuild_file_name);
+    const bool copied = create(*rebuild_file_name) && copy_to(*rebuild_file_name);
+    if (close_both(location_.path, *rebuild_file_name) && copied) {
+      replace_with(*rebuild_file_name);
     } else {
-      remove_file(bytes_of(rebuild_file_name));
+      remove_file(bytes_of(*rebuild_file_name));
     }
   }
 
  private:
   /// The station's number, in the current directory. A file that already has the name was left by
-  /// an interrupted rebuild and may be the only copy of its records. Blank when no name is free.
-  FilePath free_temporary_name() const {
+  /// an interrupted rebuild and may be the only copy of its records. Nothing, reported, when no
+  /// name is free or the record manager cannot tell.
+  std::optional<FilePath> free_temporary_name() {
     const Digits<8> station = file_name_digits(common_area_.station_number);
     FilePath name = station;
-    for (Digits<3> suffix = 1; file_exists(bytes_of(name)); ++suffix) {
-      if (suffix.value() == 0) return {};
+    for (Digits<3> suffix = 1;; ++suffix) {
+      if (!file_exists(bytes_of(name))) {
+        const std::optional<bool> taken = is_on_file(name);
+        if (!taken) return std::nullopt;
+        if (!*taken) return name;
+      }
+      if (suffix.value() == 0) {
+        report(BTR_CREATE, BTR_STATUS_CREATE_FAILED);
+        return std::nullopt;
+      }
       name = FilePath::joined({station, ".", suffix});
     }
-    return name;
+  }
+
+  /// Whether the record manager has a file at `path`: the creator would replace it, and the
+  /// existence test may miss it. Nothing when the Open fails otherwise, which is reported.
+  std::optional<bool> is_on_file(FilePath& path) {
+    const Status status = open(target_, path, OPEN_MODE_READ_ONLY);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
+    if (!succeeded(BTR_OPEN, status) || !close(target_, path)) return std::nullopt;
+    return true;
   }
 
   void replace_with(FilePath& rebuild_file_name) {
@@ -76,8 +92,11 @@ class Rebuild {
   /// them all in the temporary file, which the message names.
   void copy_back_from(FilePath& rebuild_file_name) {
     const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name, OPEN_MODE_READ_ONLY));
-    const bool made_here = opened && !file_exists(bytes_of(location_.path));
-    const bool copied = opened && (!made_here || create(location_.path)) && copy_to(location_.path);
+    const std::optional<bool> on_file =
+        opened && !file_exists(bytes_of(location_.path)) ? is_on_file(location_.path) : true;
+    const bool made_here = on_file == false;
+    const bool copied =
+        opened && on_file && (!made_here || create(location_.path)) && copy_to(location_.path);
     const bool rebuild_file_closed = close(source_, rebuild_file_name);
     if (close(target_, location_.path) && copied) {
       if (rebuild_file_closed) remove_file(bytes_of(rebuild_file_name));

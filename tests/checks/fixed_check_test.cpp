@@ -117,7 +117,8 @@ class QueuedCheck : public FixedCheck {
   void make_queue(Uniqueness numbers) {
     std::string path{QUEUE};
     const CreateSpecification specification{{{numbers, {{1, PrintQueueRecord::KEY_LENGTH}}}}};
-    ASSERT_EQ(create_keyed_file(common_area, path, specification, sizeof(PrintQueueRecord), 1024),
+    ASSERT_EQ(create_keyed_file(common_area, path, specification, sizeof(PrintQueueRecord), 1024,
+                                CREATE_REPLACING),
               BTR_STATUS_SUCCESS);
   }
 

@@ -114,15 +114,16 @@ class Rebuild : public TreasuryTest {
   std::size_t checks_on_file() { return records_of<VoidedCheckFile>().size(); }
 
   static void refuse(Call& call) { call.at<CallResult>(call.arguments.size() - 1) = "85"; }
+  static void miss(Call& call) { call.at<CallResult>(1) = "99"; }
 };
 
 TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
   CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "REMOVE", "RENAME"};
   rebuild();
   EXPECT_THAT(calls.take(),
-              ElementsAre("GUMBA02 5", "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9",
-                          "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6",
-                          "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
+              ElementsAre("GUMBA02 5", "_BTRV 0", "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0",
+                          "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2",
+                          "_BTRV 6", "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
@@ -160,6 +161,20 @@ TEST_F(Rebuild, AFailedSwapLeavesTheRecordsAtTheirPath) {
     EXPECT_EQ(checks_on_file(), 3U);
   }
   EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85", "VORPA04 4 85"));
+}
+
+// Where another station has made the file anew meanwhile, the records are copied in beside its own.
+TEST_F(Rebuild, ACopyBackKeepsWhatAnotherStationStoredAtThePath) {
+  Interceptor misses{"EXIST", miss};
+  Interceptor rename{"RENAME", [&](Call& call) {
+                       VoidedCheckRecord other;
+                       other.company_code = "0009";
+                       store<VoidedCheckFile>({other});
+                       refuse(call);
+                     }};
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85"));
+  EXPECT_EQ(checks_on_file(), 4U);
 }
 
 // When the copy cannot take the file's name, its records are copied back to the file's path.
@@ -239,6 +254,10 @@ TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
   rebuild({"00000007"});  // with no file to rebuild
   store<VoidedCheckFile>({{}});
   rebuild({"00000007"});
+  {
+    Interceptor misses{"EXIST", miss};
+    rebuild({"00000007"});
+  }
   EXPECT_EQ(read_file("00000007"), only_copy);
   catalogue("VORPA04", "00000007", 219);
   EXPECT_EQ(checks_on_file(), 3U);
