@@ -39,10 +39,16 @@ void clean_text(CommonArea& common_area, std::span<char> text) {
 }
 
 bool file_exists(std::span<char> name) {
+  return file_presence(name) == FilePresence::PRESENT;
+}
+
+FilePresence file_presence(std::span<char> name) {
   static NamedProgram exist{"EXIST"};
   CallResult result;
   exist(name, result);
-  return result == RESULT_SUCCESS;
+  if (result == RESULT_SUCCESS) return FilePresence::PRESENT;
+  if (result_status(result) == BTR_STATUS_FILE_NOT_FOUND) return FilePresence::ABSENT;
+  return FilePresence::UNKNOWN;
 }
 
 CallResult remove_file(std::span<char> name) {

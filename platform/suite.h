@@ -33,6 +33,12 @@ void clean_text(CommonArea& common_area, std::span<char> text);
 
 // The file utilities take a name at the width of its field: `file_exists(bytes_of(path))`.
 bool file_exists(std::span<char> name);
+
+/// What EXIST shows of a file. Only the record manager's "not found" shows it missing: any other
+/// failure of the test shows nothing either way.
+enum class FilePresence { PRESENT, ABSENT, UNKNOWN };
+FilePresence file_presence(std::span<char> name);
+
 CallResult remove_file(std::span<char> name);
 CallResult rename_file(std::span<char> name, std::span<char> new_name);
 
