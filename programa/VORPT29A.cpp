@@ -45,7 +45,7 @@ class FinalRun {
         writer_(writer),
         reads_by_account_(key_break_flag == BY_ACCOUNT),
         posting_(common_area, outcome_, choice),
-        summary_(common_area, writer, STYLE, key_break_flag == BY_OPERATOR, &posting_) {}
+        summary_(common_area, writer, outcome_, STYLE, key_break_flag == BY_OPERATOR, &posting_) {}
 
   void run(NoticeWriter& notices) {
     common_area_.error_flag = ERROR_FLAG_CLEAR;

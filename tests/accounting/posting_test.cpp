@@ -320,6 +320,30 @@ TEST_F(FinalPosting, ASumTooLargeForAnEntryFailsTheRun) {
   EXPECT_THAT(posted_summary(), IsEmpty());
 }
 
+/// Blanks would be posted as a debit of 2,020,202,020,202.02, and FF as nothing at all.
+TEST_F(FinalPosting, AnAmountThatIsNotANumberFailsTheRunBeforeItsVoucherIsPosted) {
+  using namespace std::string_view_literals;
+  for (const std::string_view bytes : {"        "sv, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    std::filesystem::remove(path_of(JOURNAL));
+    std::vector<Entry> day = DAY;
+    day[3].amount_bytes = bytes;  // read after the copies and summary of account 1101
+    record(day);
+    post();
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(
+        common_area.message_text,
+        "EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE C 000006 DEL 04/03/2024 (CUENTA 2102) NO "
+        "ES UN NUMERO");
+    EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+    EXPECT_EQ(counter(), 99);
+    EXPECT_THAT(marked_days(), IsEmpty());
+    EXPECT_EQ(journal_entries(), bytes_of_all(day));
+    common_area.error_flag = "0";
+    common_area.message_text = "";
+  }
+}
+
 TEST_F(FinalPosting, WithoutSummaryEntriesAFailedDrawIsRetriedAtTheNextLine) {
   record(DAY);
   const Interceptor fault = failing("DRALA06", BTR_UPDATE, BTR_STATUS_IO_ERROR, 1);
