@@ -59,7 +59,7 @@ class Rebuild {
 
     const bool copied = create(rebuild_file_name_) && copy_to(rebuild_file_name_);
     if (close_both(location_.path, rebuild_file_name_) && copied) {
-      if (!places_rebuild_file(EarlierFile::REPLACED)) keep_records_apart_unless_at_path();
+      if (!places_rebuild_file(EarlierFile::REPLACED)) settle_rebuild_file_left();
     } else {
       remove_file(bytes_of(rebuild_file_name_));
     }
@@ -164,15 +164,18 @@ class Rebuild {
     return false;
   }
 
-  /// After a rebuild file that could not take the path: while the path holds a file, that is the
-  /// old one, whole, and the rebuild file goes as after any failed copy. Otherwise the rebuild file
-  /// holds the only copy of the records, and the message names it.
-  void keep_records_apart_unless_at_path() {
-    if (file_presence(bytes_of(location_.path)) == FilePresence::PRESENT) {
-      remove_file(bytes_of(rebuild_file_name_));
-    } else {
+  /// After a rebuild file that could not take the path: the path then holds the old file, unless
+  /// another station has put one there meanwhile. The rebuild file goes, as after any failed copy,
+  /// once the file at the path holds each of its keys; otherwise the message names it.
+  void settle_rebuild_file_left() {
+    const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    if (status != BTR_STATUS_SUCCESS) {
+      if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
       fail_naming(rebuild_file_name_.trimmed());
+      return;
     }
+    settles_leftover_rebuild_file();
+    close(source_, location_.path);
   }
 
   /// The first failure names the file that holds the records.

@@ -331,6 +331,37 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   }
 }
 
+// A file that another station makes at the path while the old one is aside takes its place. Should
+// the copy back then fail, the rebuild file holds the only copy of the records: it stays, named.
+TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile) {
+  VoidedCheckRecord made_anew;
+  made_anew.check_number = "9";
+  int refusals = 0;
+  Interceptor rename{"RENAME", [&](Call& call) {
+                       const bool across = !call.text(0).starts_with(FOLDER);
+                       if (across && ++refusals == 2) {
+                         EXPECT_EQ(as_other_station([&] {
+                                     store<VoidedCheckFile>({made_anew});
+                                     return 0;
+                                   }),
+                                   0);
+                       }
+                       refuse_across_folders(call);
+                     }};
+  RecordManagerFaults faults{[](const RecordManagerCall& call) {
+    const bool fails = call.operation == BTR_INSERT && call.file == COPY_BACK;
+    return fails ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+  }};
+  rebuild({std::string{REBUILD_FILE}});
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2"));
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
+  EXPECT_EQ(records_on_file(), Strings{std::string{text_of(made_anew)}});
+  catalogue("VORPA04", REBUILD_FILE, 219);
+  EXPECT_EQ(records_on_file(), stored);
+}
+
 // A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
 // the records: the next rebuild puts it in place first, renamed or copied back.
 TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
