@@ -163,9 +163,8 @@ class RebuildAtItsPath : public Rebuild {
     const Strings beside_path = files_in(FOLDER);
     const Strings in_current_directory = files_in(".");
     if (beside_path != Strings{"ANULADOS.DAT"} || !in_current_directory.empty()) {
-      return testing::AssertionFailure()
-             << "files " << testing::PrintToString(beside_path) << " and "
-             << testing::PrintToString(in_current_directory);
+      return testing::AssertionFailure() << "files " << testing::PrintToString(beside_path)
+                                         << " and " << testing::PrintToString(in_current_directory);
     }
     const Strings records = records_on_file();
     if (records != stored) return testing::AssertionFailure() << records.size() << " records";
@@ -189,7 +188,8 @@ class RebuildAtItsPath : public Rebuild {
     for (;; ++n) {
       SCOPED_TRACE(testing::Message() << "killed at " << n);
       for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
-        for (const std::string& name : files_in(folder)) std::filesystem::remove(path_of(folder) / name);
+        for (const std::string& name : files_in(folder))
+          std::filesystem::remove(path_of(folder) / name);
       }
       store_checks();
       set_up();
@@ -292,7 +292,8 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   };
   for (const Case& c :
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
-        Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"}, Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
+        Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
+        Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
         Case{BTR_OPEN, REBUILD_FILE, 2, "VORPA04 0 2"},
         Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 1, "VORPA04 9 2"},
         Case{BTR_GET_NEXT, REBUILD_FILE, 2, "VORPA04 6 2"},
@@ -312,7 +313,8 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
                            refuse_across_folders(call);
                          }};
       Interceptor remove{"REMOVE", [&](Call& call) {
-                           if (!c.removes && call.text(0).starts_with(COPY_BACK)) return refuse(call);
+                           if (!c.removes && call.text(0).starts_with(COPY_BACK))
+                             return refuse(call);
                            call.forward();
                          }};
       common_area.error_flag = "0";
@@ -422,9 +424,11 @@ TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
   // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
   // and the old file back.
   constexpr int REFUSED_PLACEMENT = 8;
-  const int copy_back = 1 + COPY + PLACEMENT + 1;  // with the rebuild file's open and removal
+  // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
+  constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
   // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-  // not found it and the test has found the rebuild file: its renaming, the open and the test again.
+  // not found it and the test has found the rebuild file: its renaming, the open and the test
+  // again.
   constexpr int RESTORING = 3;
   // Its renaming refused and the test for it, its copy back under the path's working name (with
   // its open), which takes the path at once, the rebuild file's removal, the open and the test.
@@ -433,10 +437,10 @@ TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
   const auto as_stored = [] {};
   const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
   EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
-  EXPECT_EQ(walk_kill_points(as_stored, true), BEGINNING + COPY + REFUSED_PLACEMENT + copy_back);
+  EXPECT_EQ(walk_kill_points(as_stored, true), BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
   EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
   EXPECT_EQ(walk_kill_points(left_alone, true),
-            BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + copy_back);
+            BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
 }
 
 }  // namespace
