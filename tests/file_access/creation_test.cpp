@@ -119,8 +119,8 @@ class Rebuild : public TreasuryTest {
   static void refuse(Call& call) { call.at<CallResult>(call.arguments.size() - 1) = "85"; }
 };
 
-/// The file in a folder of its own, and renamings across folders refused, as where the current
-/// directory is on another drive.
+/// The file in a folder of its own, where a renaming across folders can be refused, as where the
+/// current directory is on another drive.
 class RebuildAtItsPath : public Rebuild {
  protected:
   static constexpr std::string_view FOLDER = R"(D:\CHEQUES)";
@@ -171,8 +171,8 @@ class RebuildAtItsPath : public Rebuild {
     return testing::AssertionSuccess();
   }
 
-  /// The state of an interrupted rebuild of an earlier version, which removed the file before its
-  /// rebuild file took the path: the rebuild file holds every check, and the path no file.
+  /// What a rebuild cut short leaves when it has removed the file before its rebuild file took the
+  /// path: the rebuild file holds every check, and the path no file.
   void leave_the_records_in_the_rebuild_file_alone() {
     std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
     std::filesystem::remove(path_of(PATH));
@@ -362,6 +362,26 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile)
   EXPECT_EQ(records_on_file(), Strings{std::string{text_of(made_anew)}});
   catalogue("VORPA04", REBUILD_FILE, 219);
   EXPECT_EQ(records_on_file(), stored);
+}
+
+// An old file left aside that cannot come back under the empty path is named, and nothing is
+// rebuilt until it is back.
+TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
+  std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+  {
+    const Interceptor rename{"RENAME", refuse};
+    rebuild();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: " +
+                std::string{ASIDE});
+  EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT.00000007.old"});
+
+  common_area.error_flag = "0";
+  rebuild();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
 // A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
