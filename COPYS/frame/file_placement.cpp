@@ -65,7 +65,8 @@ FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
   if (!is_usable()) return Outcome::NOT_PLACED;
   bool earlier_is_aside = false;
   for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS; ++attempt) {
-    if (succeeded(rename_file(bytes_of(working_name_), bytes_of(name_)))) {
+    renaming_result_ = rename_file(bytes_of(working_name_), bytes_of(name_));
+    if (succeeded(renaming_result_)) {
       // The output is in place; an aside file that stays is settled by the next run.
       if (earlier_is_aside) remove_file(bytes_of(aside_name_));
       return Outcome::PLACED;

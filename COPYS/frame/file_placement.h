@@ -75,6 +75,10 @@ class FilePlacement {
   /// Removes the working file, which must not be taken for a whole output. False when it stays.
   bool discard();
 
+  /// What the last renaming of the working file into the name answered, for a program that reports
+  /// a refusal.
+  const CallResult& renaming_result() const { return renaming_result_; }
+
  private:
   FilePlacement() = default;
 
@@ -84,6 +88,7 @@ class FilePlacement {
   PlacementName name_;
   PlacementName working_name_;
   PlacementName aside_name_;
+  CallResult renaming_result_;
 };
 
 /// Removes what a failed run has written of a file, which nobody must take for a whole one. A file
