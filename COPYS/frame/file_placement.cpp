@@ -70,8 +70,13 @@ FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
       if (earlier_is_aside) remove_file(bytes_of(aside_name_));
       return Outcome::PLACED;
     }
-    // A renaming that answers failure may have been made all the same: then nothing more moves.
-    if (file_presence(bytes_of(working_name_)) != FilePresence::PRESENT) break;
+    // A renaming that answers failure may have been made all the same.
+    const FilePresence working = file_presence(bytes_of(working_name_));
+    if (working == FilePresence::ABSENT) {
+      if (earlier_is_aside) remove_file(bytes_of(aside_name_));
+      return Outcome::PLACED;
+    }
+    if (working != FilePresence::PRESENT) break;
     if (earlier == EarlierFile::KEPT || file_presence(bytes_of(name_)) != FilePresence::PRESENT) {
       break;
     }

@@ -21,10 +21,11 @@ using testing::IsEmpty;
 
 const std::string EXPORT_FOLDER = R"(D:\keld\exportar\)";
 const std::string TEMPORARY_FOLDER = R"(D:\keld\tarvendo\temp\)";
-const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
+/// The station's own names for the export of company 0001, group 0007 (station 7).
+const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0001000700000007.txt";
 const std::string FIRST_EXPORT = EXPORT_FOLDER + "20240315_0001_Altas.Txt";
 /// Where the export waits to be whole and, with transactions, committed.
-const std::string FIRST_WAITING_EXPORT = TEMPORARY_FOLDER + "20240315_0001_Altas.Txt";
+const std::string WAITING_EXPORT = TEMPORARY_FOLDER + "0001000700000007_Altas.Txt";
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -270,17 +271,19 @@ TEST_F(CardExport, TheSequenceWrapsAndTheRestOfTheControlRecordStays) {
   EXPECT_THAT(controls(), ElementsAre("0001000720240315000000420000000000000077"));
 }
 
-TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
+TEST_F(CardExport, NamesTheStationsFilesAfterTheDigitsOfCompanyGroupAndStation) {
   store<CardFile>({card(1)});
-  common_area.user_number = std::string_view{R"(..\..\x)"};
+  common_area.station_number = std::string_view{R"(..\..\x)"};
   Strings created;
   FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
     if (operation == RT_FILE_OPEN_OUTPUT) created.emplace_back(name);
     return "";
   }};
   EXPECT_EQ(run(), "");
-  EXPECT_THAT(created,
-              ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_WAITING_EXPORT));
+  EXPECT_EQ(run(R"(.\x)"), "");
+  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0001000700000080.txt",
+                                   TEMPORARY_FOLDER + "0001000700000080_Altas.Txt",
+                                   TEMPORARY_FOLDER + "0001000800000080.txt"));
   EXPECT_EQ(card_statuses(), "6");
   EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
@@ -410,7 +413,7 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
     start_over({card(1), card(2)});
     {
       FileHandlerFaults not_created{[](unsigned operation, std::string_view name) {
-        return operation == RT_FILE_OPEN_OUTPUT && name == FIRST_WAITING_EXPORT ? "30" : "";
+        return operation == RT_FILE_OPEN_OUTPUT && name == WAITING_EXPORT ? "30" : "";
       }};
       EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
     }
@@ -430,31 +433,54 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
   }
 }
 
-TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
+TEST_F(CardExport, AnExportThatCannotTakeItsNameTakesItsMarksBack) {
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
     start_over({card(1), card(2)});
     std::filesystem::remove(path_of(EXPORT_FOLDER));
-    EXPECT_EQ(run(),
-              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
-                  FIRST_WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
-    EXPECT_EQ(card_statuses(), "66");
-    EXPECT_EQ(counted_cards(), 2);
+    EXPECT_EQ(run(), "No se ha podido renombrar archivo con tarjetas");
+    EXPECT_EQ(card_statuses(), "33");
+    EXPECT_EQ(counted_cards(), 0);
+    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000000001000000000000"));
+    // Two marks and two set backs.
     EXPECT_THAT(notice_headings(),
-                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-    const Strings lines = lines_of(FIRST_WAITING_EXPORT);
-    ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(lines[0].substr(21, 10), "0001000002");
+                testing::UnorderedElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                              "VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                              "VORPA27 00 VORPT59", "VORPA27 01 VORPT59"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
 
-    // The next export of the day passes over the waiting one's number.
+    // The number stays used, as by an export without cards.
     make_folder(EXPORT_FOLDER);
-    store<CardFile>({card(3)});
     EXPECT_EQ(run(), "");
     EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0002_Altas.Txt"));
-    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+    EXPECT_EQ(counted_cards(), 2);
   }
+}
+
+TEST_F(CardExport, AnExportWhoseMarksCannotBeTakenBackWaitsNamedAndGoesOutWithTheNextRun) {
+  start_over({card(1), card(2)});
+  std::filesystem::remove(path_of(EXPORT_FOLDER));
+  {
+    int updates = 0;
+    RecordManagerFaults second_set_back{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && ++updates == 4 ? BTR_STATUS_IO_ERROR
+                                                            : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
+                  WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "66");
+  EXPECT_EQ(counted_cards(), 2);
+
+  make_folder(EXPORT_FOLDER);
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000020002000000000000"));
 }
 
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
@@ -530,12 +556,12 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
                                                "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
     if (files_in(EXPORT_FOLDER).empty()) {
       ++waiting;  // between the commit and the renaming
-      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+      EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
     } else {
       ++in_place;
       EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
       EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
-      EXPECT_FALSE(exists(FIRST_WAITING_EXPORT));
+      EXPECT_FALSE(exists(WAITING_EXPORT));
     }
   });
   EXPECT_GT(before_commit, 0);
@@ -571,9 +597,9 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
       EXPECT_EQ(gathered, all_three);
       EXPECT_EQ(statuses, "666");
     }
-    if (exists(FIRST_WAITING_EXPORT) &&
-        cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
-      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
+    if (exists(WAITING_EXPORT) &&
+        cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
+      EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
     }
   });
   EXPECT_GT(marked_without_line, 0);
@@ -591,7 +617,7 @@ class UnfinishedCardExport : public CardExport {
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34"
+      return std::string_view{operation == RT_FILE_CLOSE && name == WAITING_EXPORT ? "34"
                                                                                          : ""};
     }};
     Interceptor not_removed{"REMOVE", [&](Call& call) {
@@ -611,17 +637,17 @@ class UnfinishedCardExport : public CardExport {
   }
 
   bool removal_fails(std::string_view name) const {
-    return (waiting_export_stays && name.starts_with(FIRST_WAITING_EXPORT)) ||
+    return (waiting_export_stays && name.starts_with(WAITING_EXPORT)) ||
            (kept_file_stays && name.starts_with(KEPT_FILE));
   }
 
   bool waiting_export_stays = true;  ///< Whether a removal of the unfinished export fails.
   bool kept_file_stays = false;      ///< Whether a removal of the kept file fails.
 
-  /// The temporary file's name takes the next hundredth.
-  const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
+  /// Under the user's number and the time, which the next run of the station leaves alone.
+  const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
   const std::string MESSAGE_START =
-      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_WAITING_EXPORT +
+      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + WAITING_EXPORT +
       ". Quedan tarjetas marcadas sin exportar: ";
 };
 
@@ -629,7 +655,7 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
             MESSAGE_START + KEPT_FILE);
   EXPECT_THAT(files_in(TEMPORARY_FOLDER),
-              ElementsAre("0000004209073026.txt", "20240315_0001_Altas.Txt"));
+              ElementsAre("0000004209073025.txt", "0001000700000007_Altas.Txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 
   // A run that starts in the same hundredth of a second leaves the kept file alone.
@@ -650,7 +676,7 @@ TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
     EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
               MESSAGE_START + KEPT_FILE);
     EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
-    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+    std::filesystem::remove(path_of(WAITING_EXPORT));
   }
 }
 
@@ -682,7 +708,7 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
                        ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
   EXPECT_EQ(card_statuses(), "636");
-  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 }
 
@@ -693,25 +719,29 @@ TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
               return operation == RT_FILE_WRITE ? "30" : "";
             }),
             "Error al cerrar archivo con tarjetas. Quedan tarjetas marcadas sin exportar: " +
-                TEMPORARY_FILE + ". Archivo incompleto: " + KEPT_FILE);
+                TEMPORARY_FOLDER + "0000004209073026.txt. Archivo incompleto: " + KEPT_FILE);
   EXPECT_THAT(files_in(TEMPORARY_FOLDER),
               ElementsAre("0000004209073025.txt", "0000004209073026.txt"));
-  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE), ElementsAre("9000000000000001", "9000000000000002"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FOLDER + "0000004209073026.txt"),
+              ElementsAre("9000000000000001", "9000000000000002"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
-  for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
+  // Under a name of its own, which a kept file written in part may have taken.
+  const std::pair<unsigned, const char*> cases[]{{RT_FILE_OPEN_OUTPUT, "0000004209073025.txt"},
+                                                 {RT_FILE_WRITE, "0000004209073026.txt"},
+                                                 {RT_FILE_CLOSE, "0000004209073026.txt"}};
+  for (const auto& [failing, whole_file] : cases) {
     SCOPED_TRACE(failing);
     start_over({card(1), card(2)});
     EXPECT_EQ(run_with_kept_file_faults([&](unsigned operation, std::string_view) {
                 return operation == failing ? "30" : "";
               }),
-              MESSAGE_START + TEMPORARY_FILE);
+              MESSAGE_START + TEMPORARY_FOLDER + whole_file);
     EXPECT_THAT(files_in(TEMPORARY_FOLDER),
-                ElementsAre("0000004209073025.txt", "20240315_0001_Altas.Txt"));
-    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre(whole_file, "0001000700000007_Altas.Txt"));
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FOLDER + whole_file),
                 ElementsAre("9000000000000001", "9000000000000002"));
-    std::filesystem::remove(path_of(TEMPORARY_FILE));
   }
 }
 
