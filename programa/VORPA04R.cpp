@@ -2,8 +2,8 @@
 // then takes its place. At every moment one of the two is complete, and a complete one is removed
 // only while the other is complete too.
 #include "COPYS/file_access/file_creation.h"
-#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/file_placement.h"
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/record_manager.h"

@@ -54,13 +54,14 @@ class ExportRun {
     const auto address = read_delivery_address(common_area_);
     if (!address) return outcome_.fail(ADDRESS_NOT_READ);
 
-    if (files_.create_temporary_file() && read_export_control() && begin_transaction()) {
-      if (settle_earlier_export()) {
-        take_cards(*address);
-        export_cards(header_reference_number);
-      } else {
-        transaction_.abort_transaction();
-      }
+    // What an earlier run left is settled in the transaction, which does not begin while one that
+    // could not be aborted holds that run's marks.
+    if (!read_export_control() || !begin_transaction()) return;
+    if (settle_earlier_export() && files_.create_temporary_file()) {
+      take_cards(*address);
+      export_cards(header_reference_number);
+    } else {
+      transaction_.abort_transaction();
     }
     files_.remove_temporary_file();
   }
@@ -247,7 +248,9 @@ class ExportRun {
       files_.discard_export();
       return set_marks_back_one_by_one();
     }
-    const auto set_back = [this](const Text<16>& card_number) { return this->set_back(card_number); };
+    const auto set_back = [this](const Text<16>& card_number) {
+      return this->set_back(card_number);
+    };
     if (transaction_.begin() && std::ranges::all_of(marked_cards_, set_back) &&
         uncount(std::ssize(marked_cards_)) && transaction_.end_transaction()) {
       return files_.discard_export();

@@ -41,6 +41,7 @@ ExportFiles::ExportFiles(const CommonArea& common_area, RunOutcome& outcome,
 }
 
 bool ExportFiles::create_temporary_file() {
+  temporary_file_is_this_runs_ = true;
   return ok_else_fail(temporary_file_.open_output(temporary_name_), TEMPORARY_NOT_CREATED);
 }
 
@@ -111,8 +112,7 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
 bool ExportFiles::put_export_in_place() {
   if (!export_is_waiting_) return true;
   FilePlacement placement{common_area_, export_name_, waiting_name_};
-  if (placement.put_in_place(FilePlacement::EarlierFile::KEPT) ==
-      FilePlacement::Outcome::PLACED) {
+  if (placement.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
     export_is_waiting_ = false;
     return true;
   }
@@ -190,7 +190,9 @@ void ExportFiles::remove_unfinished_kept_file() {
 
 void ExportFiles::remove_temporary_file() {
   temporary_file_.close();
-  if (!temporary_file_kept_) remove_file(bytes_of(temporary_name_));
+  if (temporary_file_is_this_runs_ && !temporary_file_kept_) {
+    remove_file(bytes_of(temporary_name_));
+  }
 }
 
 /// Under the user's number and the time, which the next run of the station leaves alone.

@@ -77,7 +77,7 @@ class ExportFiles {
   /// It comes after the kept file has been named, which matters more to the message's reader.
   void remove_unfinished_kept_file();
 
-  /// Unless it is kept.
+  /// Unless it is kept, or the run has not come to make it.
   void remove_temporary_file();
   std::string_view temporary_name() const { return temporary_name_.trimmed(); }
 
@@ -97,6 +97,7 @@ class ExportFiles {
   const CommonArea& common_area_;
   RunOutcome& outcome_;
   TemporaryFileName temporary_name_;
+  bool temporary_file_is_this_runs_ = false;
   bool temporary_file_kept_ = false;
   LineSequentialFile temporary_file_;
   WaitingFileName waiting_name_;

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/call.h"
 #include "platform/suite.h"
 #include "records/card_export_control_record.h"
 #include "records/card_record.h"
@@ -483,13 +484,103 @@ TEST_F(CardExport, AnExportWhoseMarksCannotBeTakenBackWaitsNamedAndGoesOutWithTh
   EXPECT_THAT(controls(), ElementsAre("0001000720240315000000020002000000000000"));
 }
 
+/// Ends the transaction that the station holds, as a later program of its process would.
+void end_stations_transaction(CommonArea& common_area, Operation operation) {
+  NamedProgram transac{"TRANSAC"};
+  OperationCode code = operation;
+  StatusCode status;
+  transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+}
+
+TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
+  // Committed later in the process, the marks stand and the export goes out; aborted, neither.
+  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+    SCOPED_TRACE(later);
+    start_over({card(1), card(2)});
+    {
+      RecordManagerFaults faults{[](const RecordManagerCall& call) {
+        const bool control_insert =
+            call.operation == BTR_INSERT && call.file.ends_with("VORPA27.DAT");
+        return control_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
+                                                                         : BTR_STATUS_SUCCESS;
+      }};
+      EXPECT_EQ(run(),
+                "Error al grabar control de exportaciones. No se ha podido anular la "
+                "transacci\xF3n. Quedan: " +
+                    WAITING_EXPORT + ", " + TEMPORARY_FILE);
+    }
+    EXPECT_THAT(take_reports(), ElementsAre("VORPA27 2 2"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+                ElementsAre("0001000700000007.txt", "0001000700000007_Altas.Txt"));
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre("9000000000000001", "9000000000000002"));
+
+    // While the transaction stays open, no run of the station begins.
+    EXPECT_EQ(run(), "No se ha podido iniciar la transacci\xF3n");
+    EXPECT_EQ(files_in(TEMPORARY_FOLDER).size(), 2U);
+
+    end_stations_transaction(common_area, later);
+    EXPECT_EQ(card_statuses(), later == BTR_END_TRANSACTION ? "66" : "33");
+    EXPECT_EQ(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  }
+}
+
+TEST_F(CardExport, ACommitThatAnswersFailureButWasMadeGoesOut) {
+  store<CardFile>({card(1), card(2)});
+  Interceptor made_but_failed{"TRANSAC", [](Call& call) {
+                                call.forward();
+                                if (call.at<OperationCode>(1).value() == BTR_END_TRANSACTION) {
+                                  call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                }
+                              }};
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  EXPECT_EQ(counted_cards(), 2);
+}
+
+TEST_F(CardExport, ARenamingThatAnswersFailureButWasMadeLeavesTheExportInPlace) {
+  store<CardFile>({card(1), card(2)});
+  Interceptor made_but_failed{"RENAME", [](Call& call) {
+                                call.forward();
+                                call.at<CallResult>(2) = "30";
+                              }};
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+}
+
+TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
+  store<CardFile>({card(1), card(2), card(3)});
+  // Killed as it commits: the whole export waits, and no card is marked.
+  ASSERT_TRUE(killed_at_call({"TRANSAC"}, 2, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "333");
+  const Strings left{"0001000700000007.txt", "0001000700000007_Altas.Txt"};
+  ASSERT_EQ(files_in(TEMPORARY_FOLDER), left);
+
+  common_area.station_number = 8;
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(files_in(TEMPORARY_FOLDER), left);
+  EXPECT_EQ(card_statuses(), "666");
+
+  // The cut-short run's cards have gone out since, marked by another station.
+  common_area.station_number = 7;
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+}
+
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
 /// utilities, the notices' included.
 class KilledCardExport : public CardExport {
  protected:
-  /// Walks the kill points, from a fresh start each, and gives how many it walked.
-  template <class Check>
-  int walk_kill_points(Check check_what_is_left) {
+  /// Walks the kill points, from a fresh start each, and gives how many it walked. After each
+  /// kill the export is run again, as its caller would.
+  template <class Check, class CheckRerun>
+  int walk_kill_points(Check check_what_is_left, CheckRerun check_what_the_rerun_leaves) {
     int n = 1;
     for (;; ++n) {
       SCOPED_TRACE(n);
@@ -498,6 +589,9 @@ class KilledCardExport : public CardExport {
         break;
       }
       check_what_is_left();
+      EXPECT_EQ(run(), "");
+      EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+      check_what_the_rerun_leaves();
     }
     const int walked = n - 1;
     EXPECT_EQ(walked, calls_of_a_whole_run());
@@ -542,28 +636,36 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
   int before_commit = 0;
   int waiting = 0;
   int in_place = 0;
-  const int walked = walk_kill_points([&] {
-    if (card_statuses() == "333") {
-      ++before_commit;
-      EXPECT_THAT(controls(), IsEmpty());
-      EXPECT_THAT(notice_headings(), IsEmpty());
-      EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
-      return;
-    }
-    EXPECT_EQ(card_statuses(), "666");
-    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
-    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
-                                               "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
-    if (files_in(EXPORT_FOLDER).empty()) {
-      ++waiting;  // between the commit and the renaming
-      EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
-    } else {
-      ++in_place;
-      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
-      EXPECT_FALSE(exists(WAITING_EXPORT));
-    }
-  });
+  const int walked = walk_kill_points(
+      [&] {
+        if (card_statuses() == "333") {
+          ++before_commit;
+          EXPECT_THAT(controls(), IsEmpty());
+          EXPECT_THAT(notice_headings(), IsEmpty());
+          EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+          return;
+        }
+        EXPECT_EQ(card_statuses(), "666");
+        EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
+        EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                                   "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
+        if (files_in(EXPORT_FOLDER).empty()) {
+          ++waiting;  // between the commit and the renaming
+          EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+        } else {
+          ++in_place;
+          EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+          EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+          EXPECT_FALSE(exists(WAITING_EXPORT));
+        }
+      },
+      [&] {
+        // The cards are in one export whatever the kill left.
+        EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+        EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+        EXPECT_EQ(card_statuses(), "666");
+        EXPECT_EQ(counted_cards(), 3);
+      });
   EXPECT_GT(before_commit, 0);
   EXPECT_EQ(waiting, 1);   // the renaming itself
   EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
@@ -574,36 +676,58 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
   common_area.transaction_mode = "2";
   int marked_without_line = 0;
   int marked_with_lines_gathered = 0;
-  walk_kill_points([&] {
-    const std::string statuses = card_statuses();
-    // The cards are marked in their order, and each is announced after its mark.
-    EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
-    const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
-    EXPECT_LE(notice_headings().size(), marked + 1);
+  int all_exported_after_rerun = 0;
+  int marked_without_export_after_rerun = 0;
+  walk_kill_points(
+      [&] {
+        const std::string statuses = card_statuses();
+        // The cards are marked in their order, and each is announced after its mark.
+        EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
+        const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
+        EXPECT_LE(notice_headings().size(), marked + 1);
 
-    if (!files_in(EXPORT_FOLDER).empty()) {
-      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
-      EXPECT_EQ(statuses, "666");
-      return;
-    }
-    if (marked == 0) return;
-    // The temporary file shows its lines once it has been closed, before the export is written.
-    const Strings gathered = exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
-    if (gathered.empty()) {
-      ++marked_without_line;
-    } else {
-      ++marked_with_lines_gathered;
-      EXPECT_EQ(gathered, all_three);
-      EXPECT_EQ(statuses, "666");
-    }
-    if (exists(WAITING_EXPORT) &&
-        cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
-      EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
-    }
-  });
+        if (!files_in(EXPORT_FOLDER).empty()) {
+          EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+          EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+          EXPECT_EQ(statuses, "666");
+          return;
+        }
+        if (marked == 0) return;
+        // The temporary file shows its lines once it has been closed, before the export is written.
+        const Strings gathered =
+            exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
+        if (gathered.empty()) {
+          ++marked_without_line;
+        } else {
+          ++marked_with_lines_gathered;
+          EXPECT_EQ(gathered, all_three);
+          EXPECT_EQ(statuses, "666");
+        }
+        if (exists(WAITING_EXPORT) && cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
+          EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+        }
+      },
+      [&] {
+        // No card goes out twice; those that the killed run marked before its export was whole go
+        // out in none, and wait to be set back.
+        std::multiset<std::string> exported;
+        for (const std::string& name : files_in(EXPORT_FOLDER)) {
+          for (const std::string& number : cards_in_whole_export(EXPORT_FOLDER + name)) {
+            exported.insert(number);
+          }
+        }
+        for (const std::string& number : exported) EXPECT_EQ(exported.count(number), 1U) << number;
+        EXPECT_EQ(card_statuses(), "666");
+        if (exported.size() == 3) {
+          ++all_exported_after_rerun;
+        } else {
+          ++marked_without_export_after_rerun;
+        }
+      });
   EXPECT_GT(marked_without_line, 0);
   EXPECT_GT(marked_with_lines_gathered, 0);
+  EXPECT_GT(all_exported_after_rerun, 0);
+  EXPECT_GT(marked_without_export_after_rerun, 0);
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
@@ -617,8 +741,7 @@ class UnfinishedCardExport : public CardExport {
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{operation == RT_FILE_CLOSE && name == WAITING_EXPORT ? "34"
-                                                                                         : ""};
+      return std::string_view{operation == RT_FILE_CLOSE && name == WAITING_EXPORT ? "34" : ""};
     }};
     Interceptor not_removed{"REMOVE", [&](Call& call) {
                               if (!removal_fails(call.text(0))) return call.forward();
@@ -738,8 +861,7 @@ TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
                 return operation == failing ? "30" : "";
               }),
               MESSAGE_START + TEMPORARY_FOLDER + whole_file);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
-                ElementsAre(whole_file, "0001000700000007_Altas.Txt"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre(whole_file, "0001000700000007_Altas.Txt"));
     EXPECT_THAT(card_numbers_in(TEMPORARY_FOLDER + whole_file),
                 ElementsAre("9000000000000001", "9000000000000002"));
   }
