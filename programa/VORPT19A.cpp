@@ -2,8 +2,8 @@
 // They all pass through a keyed work file, so the output is not touched until the whole input has
 // been read; the output is then written under another name in its folder, and takes its own name
 // only when it is whole.
-#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/file_placement.h"
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/clock.h"
