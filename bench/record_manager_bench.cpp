@@ -21,7 +21,7 @@ class Store : public test::Installation {
   /// Creates the file afresh and fills it in accelerated mode.
   double fill() {
     create_keyed_file(common_area, bytes_of(path_), {{{DUPLICATES, {{1, KEY_LENGTH}}}}},
-                      sizeof(Record), 4096);
+                      sizeof(Record), 4096, CREATE_REPLACING);
     return seconds_of([&] {
       open(OPEN_MODE_ACCELERATED);
       for (int i = 0; i < RECORDS; ++i) request(BTR_INSERT, record_at(i));

@@ -1,6 +1,6 @@
 # Cross-compiles the product for 32-bit Windows with Debian's mingw-w64 (g++-mingw-w64-i686):
 #
-#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+#   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 #
 # The win32 thread model, because the product starts no thread: its DLL then needs no
 # winpthread.

@@ -20,7 +20,7 @@ Status call_record_manager(CommonArea& common_area, Operation operation,
 
 Status create_keyed_file(CommonArea& common_area, std::span<char> path,
                          const CreateSpecification& specification, Binary16 record_length,
-                         Binary16 page_size) {
+                         Binary16 page_size, CreateMode mode) {
   // Room for more segments than the largest file of the library has, so that a Create allocates
   // nothing; a larger specification takes a buffer of its own.
   constexpr std::size_t SEGMENTS_IN_PLACE = 64;
@@ -35,9 +35,9 @@ Status create_keyed_file(CommonArea& common_area, std::span<char> path,
   const std::span<char> data = specification.encode(record_length, page_size, room);
   PositionBlock position_block;
   Binary16 data_length = data.size();
-  SignedBinary16 replace_existing_file = 0;
+  SignedBinary16 key_number = mode;
   return call_record_manager(common_area, BTR_CREATE, position_block, data, data_length, path,
-                             replace_existing_file);
+                             key_number);
 }
 
 Status KeyedFile::open(CommonArea& common_area, std::span<char> path, OpenMode mode,

@@ -24,10 +24,10 @@ Status until_unlocked(Call call) {
   return status;
 }
 
-/// Creates an empty file, closed, in the place of any file of that name.
+/// Creates an empty file, closed. `CREATE_UNLESS_PRESENT` leaves a file of that name as it is.
 Status create_keyed_file(CommonArea& common_area, std::span<char> path,
                          const CreateSpecification& specification, Binary16 record_length,
-                         Binary16 page_size);
+                         Binary16 page_size, CreateMode mode);
 
 /// Owns a file's position block and data length. It does not close the file when it goes: a
 /// cancelled program abandons its files. The record manager knows an open file by the address of

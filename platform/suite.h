@@ -46,6 +46,10 @@ bool is_not_found(const CallResult& result);
 CallResult remove_file(std::span<char> name);
 CallResult rename_file(std::span<char> name, std::span<char> new_name);
 
+/// The operations under which an error report shows a removal or a renaming that failed.
+inline constexpr Operation REMOVAL_REPORTED_AS = BTR_DELETE;
+inline constexpr Operation RENAMING_REPORTED_AS = BTR_CREATE;
+
 /// A file utility's result as the status that an error report takes: "85" is 85.
 inline Status result_status(const CallResult& result) {
   return status_of(Text<7>::joined({"00000", result}));

@@ -16,6 +16,7 @@ class Transaction {
   [[nodiscard]] bool begin() {
     if (!common_area_.uses_transactions()) return true;
     open_ = send(BTR_BEGIN_CONCURRENT_TRANSACTION);
+    abort_failed_ = false;
     return open_;
   }
 
@@ -30,12 +31,16 @@ class Transaction {
   }
 
   void abort_transaction() {
-    if (open_) send(BTR_ABORT_TRANSACTION);
+    if (open_) abort_failed_ = !send(BTR_ABORT_TRANSACTION);
     open_ = false;
   }
 
   /// Whether a transaction was begun and is not yet ended.
   bool is_open() const { return open_; }
+
+  /// Whether the last abort answered failure: what the transaction holds may then still be
+  /// committed by a later commit of the station.
+  bool abort_failed() const { return abort_failed_; }
 
  private:
   /// Answers in the running program's status item, as its module calls do.
@@ -50,6 +55,7 @@ class Transaction {
 
   CommonArea& common_area_;
   bool open_ = false;
+  bool abort_failed_ = false;
 };
 
 }  // namespace treasury

@@ -1,9 +1,12 @@
 // VORPA04R: rebuilds the voided-checks file by copying it, record by record, into a new file that
-// then takes its place. At every moment one of the two is complete, and a complete one is removed
-// only while the other is complete too.
+// then takes its place. The old file steps aside only once the new one is whole, and is removed
+// only once the new one has its path; whatever a rebuild cut short leaves, the next rebuild on the
+// station finds under the same names and settles before it begins.
+#include <optional>
+
 #include "COPYS/file_access/file_creation.h"
-#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/file_placement.h"
+#include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "platform/record_manager.h"
@@ -19,75 +22,167 @@ constexpr Creator CREATOR = cancelled("VORPR01");
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
 
+using EarlierFile = FilePlacement::EarlierFile;
+
+/// The files of one rebuild: the voided-checks file at its path; the rebuild file, the station's
+/// number in the current directory, into which the records are copied and which then takes the
+/// path; and, where the renaming across folders is refused, a copy back of the rebuild file under
+/// the path's working name, which takes the path in its place. The two placements share the aside
+/// name under which the old file waits meanwhile.
 class Rebuild {
  public:
   Rebuild(CommonArea& common_area, const FileLocation& location, NamedProgram& creator)
-      : common_area_(common_area), outcome_(common_area), location_(location), creator_(creator) {}
+      : common_area_(common_area),
+        outcome_(common_area),
+        location_(location),
+        creator_(creator),
+        rebuild_file_name_(file_name_digits(common_area.station_number)),
+        rebuild_file_(common_area, location.path.view(), rebuild_file_name_.view()),
+        copy_back_(common_area, location.path.view()) {}
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
       report(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
       return;
     }
-    const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    if (!settles_earlier_rebuild()) return;
+    Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) {
+      if (!restores_rebuild_file()) return;
+      status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-
-    FilePath rebuild_file_name = free_temporary_name();
-    if (rebuild_file_name.is_blank()) {
-      report(BTR_CREATE, BTR_STATUS_CREATE_FAILED);
+    if (!settles_leftover_rebuild_file()) {
       close(source_, location_.path);
       return;
     }
-    const bool copied = create(rebuild_file_name) && copy_to(rebuild_file_name);
-    if (close_both(location_.path, rebuild_file_name) && copied) {
-      replace_with(rebuild_file_name);
+
+    const bool copied = create(rebuild_file_name_) && copy_to(rebuild_file_name_);
+    if (close_both(location_.path, rebuild_file_name_) && copied) {
+      if (!places_rebuild_file(EarlierFile::REPLACED)) settle_rebuild_file_left();
     } else {
-      remove_file(bytes_of(rebuild_file_name));
+      remove_file(bytes_of(rebuild_file_name_));
     }
   }
 
  private:
-  /// The station's number, in the current directory. A file that already has the name was left by
-  /// an interrupted rebuild and may be the only copy of its records. Blank when no name is free.
-  FilePath free_temporary_name() const {
-    const Digits<8> station = file_name_digits(common_area_.station_number);
-    FilePath name = station;
-    for (Digits<3> suffix = 1; file_exists(bytes_of(name)); ++suffix) {
-      if (suffix.value() == 0) return {};
-      name = FilePath::joined({station, ".", suffix});
-    }
-    return name;
+  /// A copy back cut short goes: the records it was copying are still in the rebuild file. An old
+  /// file left aside comes back under the path, unless another file has the path by now.
+  bool settles_earlier_rebuild() {
+    copy_back_.discard();
+    if (copy_back_.settle_aside_file()) return true;
+    fail_naming(copy_back_.aside_name().trimmed());
+    return false;
   }
 
-  void replace_with(FilePath& rebuild_file_name) {
-    const bool removed = succeeded(BTR_DELETE, remove_file(bytes_of(location_.path)));
-    if (!removed && file_exists(bytes_of(location_.path))) {
-      remove_file(bytes_of(rebuild_file_name));
-      return;
-    }
-    if (!succeeded(BTR_CREATE,
-                   rename_file(bytes_of(rebuild_file_name), bytes_of(location_.path)))) {
-      copy_back_from(rebuild_file_name);
-    }
+  /// The path holds no file. A rebuild file that an earlier rebuild left may hold the only copy of
+  /// the records (the old file was removed before the rebuild file could take the path): it takes
+  /// the path first, and is then rebuilt like any file. False when the path stays empty.
+  bool restores_rebuild_file() {
+    if (file_presence(bytes_of(rebuild_file_name_)) != FilePresence::PRESENT) return false;
+    if (places_rebuild_file(EarlierFile::KEPT)) return true;
+    fail_naming(rebuild_file_name_.trimmed());
+    return false;
   }
 
-  /// Another station may have created the file anew by now; what it has stored there stays. A copy
-  /// that fails takes away the file that it made, which holds only some of the records, and leaves
-  /// them all in the temporary file, which the message names.
-  void copy_back_from(FilePath& rebuild_file_name) {
-    const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name, OPEN_MODE_READ_ONLY));
-    const bool made_here = opened && !file_exists(bytes_of(location_.path));
-    const bool copied = opened && (!made_here || create(location_.path)) && copy_to(location_.path);
-    const bool rebuild_file_closed = close(source_, rebuild_file_name);
-    if (close(target_, location_.path) && copied) {
-      if (rebuild_file_closed) remove_file(bytes_of(rebuild_file_name));
+  /// A rebuild file that an earlier rebuild left beside the file of the path goes when that file
+  /// holds a record of each of its keys: the earlier rebuild ended before its file took the path,
+  /// or after. One with a record that the path's file lacks may be that record's only copy: both
+  /// files then stay as they are, and the message names it.
+  bool settles_leftover_rebuild_file() {
+    if (file_presence(bytes_of(rebuild_file_name_)) == FilePresence::ABSENT) return true;
+    const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
+    if (!succeeded(BTR_OPEN, status)) return false;
+    const std::optional<bool> found = source_has_every_key_of_target();
+    if (!close(target_, rebuild_file_name_) || !found) return false;
+    if (!*found) {
+      fail_naming(rebuild_file_name_.trimmed());
+      return false;
+    }
+    const CallResult removal = remove_file(bytes_of(rebuild_file_name_));
+    return is_not_found(removal) || succeeded(REMOVAL_REPORTED_AS, removal);
+  }
+
+  /// Nothing when a read fails.
+  std::optional<bool> source_has_every_key_of_target() {
+    record_ = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
+    Status read = target_.request(common_area_, BTR_GET_GREATER_OR_EQUAL, record_);
+    for (; read == BTR_STATUS_SUCCESS;
+         read = target_.request(common_area_, BTR_GET_NEXT, record_)) {
+      VoidedCheckRecord found = record_;
+      const Status look_up = source_.request(common_area_, BTR_GET_EQUAL, found);
+      if (look_up == BTR_STATUS_KEY_NOT_FOUND) return false;
+      if (!succeeded(BTR_GET_EQUAL, look_up)) return std::nullopt;
+    }
+    if (read == BTR_STATUS_END_OF_FILE) return true;
+    report(BTR_GET_NEXT, read);
+    return std::nullopt;
+  }
+
+  /// The rebuild file takes the path by a renaming or, where that is refused (the current directory
+  /// may be on another drive), by a copy back. A file at the path is replaced by it, or kept.
+  bool places_rebuild_file(EarlierFile earlier) {
+    switch (rebuild_file_.put_in_place(earlier)) {
+      case FilePlacement::Outcome::PLACED:
+        return true;
+      case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
+        fail_naming(rebuild_file_.aside_name().trimmed());
+        return false;
+      case FilePlacement::Outcome::NOT_PLACED:
+        break;
+    }
+    report(RENAMING_REPORTED_AS, result_status(rebuild_file_.renaming_result()));
+    return copies_back(earlier);
+  }
+
+  /// Copies the rebuild file under the path's working name, which then takes the path. The rebuild
+  /// file goes once the copy has the path. A copy that fails goes; one that cannot be removed is
+  /// removed by the next rebuild.
+  bool copies_back(EarlierFile earlier) {
+    if (copy_back_.working_name().trimmed().size() > FilePath::WIDTH) {
+      report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
+      return false;
+    }
+    FilePath copy_name = copy_back_.working_name().trimmed();
+    const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
+    const bool copied = opened && create(copy_name) && copy_to(copy_name);
+    if (close_both(rebuild_file_name_, copy_name) && copied) {
+      switch (copy_back_.put_in_place(earlier)) {
+        case FilePlacement::Outcome::PLACED:
+          remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
+          return true;
+        case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
+          fail_naming(copy_back_.aside_name().trimmed());
+          return false;
+        case FilePlacement::Outcome::NOT_PLACED:
+          report(RENAMING_REPORTED_AS, result_status(copy_back_.renaming_result()));
+          break;
+      }
+    }
+    copy_back_.discard();
+    return false;
+  }
+
+  /// After a rebuild file that could not take the path: the path then holds the old file, unless
+  /// another station has put one there meanwhile. The rebuild file goes, as after any failed copy,
+  /// once the file at the path holds each of its keys; otherwise the message names it.
+  void settle_rebuild_file_left() {
+    const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    if (status != BTR_STATUS_SUCCESS) {
+      if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
+      fail_naming(rebuild_file_name_.trimmed());
       return;
     }
+    settles_leftover_rebuild_file();
+    close(source_, location_.path);
+  }
+
+  /// The first failure names the file that holds the records.
+  void fail_naming(std::string_view file_name) {
+    if (outcome_.failed()) return;
     outcome_.fail(NOT_PUT_BACK);
-    outcome_.name_file(RECORDS_ARE_IN, rebuild_file_name.trimmed());
-    if (made_here && file_exists(bytes_of(location_.path))) {
-      remove_incomplete_file(outcome_, bytes_of(location_.path));
-    }
+    outcome_.name_file(RECORDS_ARE_IN, file_name);
   }
 
   bool create(const FilePath& path) {
@@ -135,7 +230,6 @@ class Rebuild {
     return status == BTR_STATUS_SUCCESS;
   }
 
-  /// A failed removal is reported as a Delete and a failed renaming as a Create.
   bool succeeded(Operation operation, const CallResult& result) {
     return succeeded(operation, result_status(result));
   }
@@ -148,6 +242,9 @@ class Rebuild {
   RunOutcome outcome_;
   FileLocation location_;
   NamedProgram& creator_;
+  FilePath rebuild_file_name_;
+  FilePlacement rebuild_file_;
+  FilePlacement copy_back_;
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');

@@ -31,7 +31,7 @@ class FileCreator {
       const CreateSpecification* specification = file_specification(specification_name);
       if (specification == nullptr) return;
       const Status status = create_keyed_file(common_area, bytes_of(file_path), *specification,
-                                              record_length, page_size);
+                                              record_length, page_size, CREATE_REPLACING);
       if (status == BTR_STATUS_SUCCESS) return;
       report_error(common_area, specification_name, BTR_CREATE, status);
       creation_result = RESULT_CREATE_REFUSED;

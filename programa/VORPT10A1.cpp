@@ -24,7 +24,7 @@ class LoanCheckProgram {
            MarkupFileName& markup_file_name) {
     audited_run(common_area, {STYLE.program_name, CHECK_PROGRAM_ID}, request_items_, [&] {
       markup_file_name = free_markup_file_name(common_area);
-      CheckMarkupFile markup{markup_file_name, request};
+      CheckMarkupFile markup{common_area, markup_file_name, request};
       CheckRun run{common_area, STYLE, check, request};
       printer_.print_check(run, markup);
     });

@@ -55,7 +55,7 @@ class Transformation {
     const KeyDefinition sequence_key{UNIQUE, {{1, sizeof record_.card_sort_sequence}}};
     const Status status = create_keyed_file(common_area_, bytes_of(work_file_name_),
                                             {.keys = {sequence_key}, .fill = ' '}, sizeof record_,
-                                            WORK_FILE_PAGE_SIZE);
+                                            WORK_FILE_PAGE_SIZE, CREATE_REPLACING);
     if (status != BTR_STATUS_SUCCESS) fail_work_file("CREATE", status);
     return status == BTR_STATUS_SUCCESS;
   }

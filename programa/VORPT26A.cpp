@@ -78,7 +78,8 @@ class JournalListing {
     audited_run(common_area, NAMES, request_items_, [&] {
       ListingPage page{common_area, writer_, page_number_};
       ListingNames names{common_area};
-      Listing listing{common_area, page, names, options_of(layout_flag, consistency_flag)};
+      RunOutcome outcome{common_area};
+      Listing listing{common_area, outcome, page, names, options_of(layout_flag, consistency_flag)};
       JournalModule journal{common_area};
 
       writer_.open_spool_job(common_area, {"VORPT26A", common_area.report_class_code, LINE_WIDTH});

@@ -45,7 +45,7 @@ class FinalRun {
         writer_(writer),
         reads_by_account_(key_break_flag == BY_ACCOUNT),
         posting_(common_area, outcome_, choice),
-        summary_(common_area, writer, STYLE, key_break_flag == BY_OPERATOR, &posting_) {}
+        summary_(common_area, writer, outcome_, STYLE, key_break_flag == BY_OPERATOR, &posting_) {}
 
   void run(NoticeWriter& notices) {
     common_area_.error_flag = ERROR_FLAG_CLEAR;
@@ -69,6 +69,9 @@ class FinalRun {
 
  private:
   void summarise_and_post() {
+    // A caller that left the module open, as the cash desk does after its inserts, would have the
+    // run read in the caller's mode, and other stations write on behind the reading.
+    journal_.close();
     auto entry = blank<JournalRecord>();
     const Status below =
         from_start_key([&](const auto& start_key) { return journal_.get_less(entry, start_key); });
@@ -126,15 +129,16 @@ class FinalRun {
   /// file now cannot show later that it is gone.
   std::optional<FilePath> visible_journal_file() {
     FilePath path = catalogue_lookup(common_area_, journal_module_name()).path;
-    if (!file_exists(bytes_of(path))) return std::nullopt;
+    if (file_presence(bytes_of(path)) != FilePresence::PRESENT) return std::nullopt;
     return path;
   }
 
   /// Whether the journal is gone once its module was asked to delete it. The module's message on a
-  /// failure passes through programs of the suite, which may clear its number; the file decides.
+  /// failure passes through programs of the suite, which may clear its number, and an existence
+  /// test that fails says nothing: only the record manager's "not found" decides.
   bool delete_journal() {
     journal_.close(DELETE_ON_CLOSE_KEY);
-    return journal_file_ && !file_exists(bytes_of(*journal_file_));
+    return journal_file_ && file_presence(bytes_of(*journal_file_)) == FilePresence::ABSENT;
   }
 
   void close_all_but_the_journal() {

@@ -5,6 +5,9 @@
 // With transactions, the marks, the control record and their notices are committed together once
 // the export is whole under its waiting name, which it leaves for its own name right after; a run
 // that dies before the commit has marked nothing. Without them, the marks are undone one by one.
+// What a run cut short leaves under the waiting name, the next run of the export on the station
+// puts in place or removes, as the marks tell.
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +37,7 @@ constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como e
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
 constexpr std::string_view NOT_BEGUN = "No se ha podido iniciar la transacci\xF3n";
 constexpr std::string_view NOT_COMMITTED = "No se ha podido confirmar la exportaci\xF3n";
+constexpr std::string_view NOT_ABORTED = ". No se ha podido anular la transacci\xF3n";
 constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin exportar: ";
 constexpr std::string_view CARDS_WITHOUT_LINE =
     ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
@@ -50,19 +54,37 @@ class ExportRun {
     const auto address = read_delivery_address(common_area_);
     if (!address) return outcome_.fail(ADDRESS_NOT_READ);
 
-    if (files_.create_temporary_file() && read_export_control() && begin_transaction()) {
+    // What an earlier run left is settled in the transaction, which does not begin while one that
+    // could not be aborted holds that run's marks.
+    if (!read_export_control() || !begin_transaction()) return;
+    if (settle_earlier_export() && files_.create_temporary_file()) {
       take_cards(*address);
-      if (deliver(header_reference_number) && update_export_control() && commit()) {
-        files_.put_export_in_place();
-      } else {
-        files_.discard_export();
-        if (take_marks_back()) return;
-      }
+      export_cards(header_reference_number);
+    } else {
+      transaction_.abort_transaction();
     }
     files_.remove_temporary_file();
   }
 
  private:
+  enum class Commit { MADE, NOT_MADE, UNKNOWN };
+
+  void export_cards(const Digits<12>& header_reference_number) {
+    // Without a transaction the export stands all the same where the control record cannot be
+    // written: its cards are marked already.
+    const bool exported = deliver(header_reference_number) &&
+                          (write_export_control() || !common_area_.uses_transactions());
+    switch (exported ? commit() : Commit::NOT_MADE) {
+      case Commit::MADE:
+        if (!files_.put_export_in_place()) take_committed_marks_back();
+        return;
+      case Commit::NOT_MADE:
+        return take_marks_back();
+      case Commit::UNKNOWN:
+        return files_.keep_files_and_name_them();
+    }
+  }
+
   bool read_export_control() {
     CardExportControlRecord first_of_the_day;
     first_of_the_day.company_code = common_area_.company_code;
@@ -83,6 +105,37 @@ class ExportRun {
   bool begin_transaction() {
     if (!transaction_.begin()) outcome_.fail(NOT_BEGUN);
     return !outcome_.failed();
+  }
+
+  /// What an earlier run of this export on this station left under the waiting name goes out when
+  /// it is whole and that run's marks stand: one of its cards is marked by this station, and none
+  /// waits. Otherwise it is removed: that run was cut short before its commit, or its cards have
+  /// gone out since in another station's export.
+  bool settle_earlier_export() {
+    using enum EarlierExport::State;
+    const EarlierExport earlier = files_.find_earlier_export();
+    if (earlier.state == NONE || earlier.state == UNKNOWN) return earlier.state == NONE;
+
+    bool marks_stand = false;
+    for (const Text<16>& card_number : earlier.card_numbers) {
+      if (earlier.state != WHOLE) break;
+      auto card = blank<CardRecord>();
+      const Status status = read_card(card_number, card);
+      if (status == BTR_STATUS_KEY_NOT_FOUND) continue;
+      if (status != BTR_STATUS_SUCCESS) {
+        outcome_.fail(CARD_NOT_READ);
+        return false;
+      }
+      if (card.card_status == CARD_STATUS_TO_EXPORT) {
+        marks_stand = false;
+        break;
+      }
+      marks_stand = marks_stand || is_marked_by_this_station(card);
+    }
+    if (!marks_stand) return files_.remove_earlier_export();
+    if (files_.put_export_in_place()) return true;
+    files_.name_waiting_export();
+    return false;
   }
 
   /// A failure ends the taking. The line of a card that could not be marked is the last one
@@ -143,47 +196,85 @@ class ExportRun {
     return written;
   }
 
-  /// Comes after the export, so that it never counts cards that have to be set back. Without a
-  /// transaction the export stands all the same where the record cannot be written: its cards are
-  /// marked already.
-  bool update_export_control() {
+  /// Comes after the export, so that it never counts cards that have to be set back.
+  bool write_export_control() {
     control_.exported_card_total += std::ssize(marked_cards_);
     control_.change_stamp = stamp();
     const Status status =
         control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
     if (status != BTR_STATUS_SUCCESS) {
       outcome_.fail(CONTROL_NOT_WRITTEN);
-      return !common_area_.uses_transactions();
+      return false;
     }
     notices_.write_integration_notice(common_area_, CardExportControlFile::MODULE,
                                       control_is_stored_ ? NOTICE_UPDATED : NOTICE_INSERTED,
                                       text_of(control_));
+    control_counts_marks_ = true;
     return true;
   }
 
-  bool commit() {
-    if (transaction_.end_transaction()) return true;
+  /// A commit that answers failure may have been made all the same: a card that it marked, read
+  /// again, tells.
+  Commit commit() {
+    if (transaction_.end_transaction()) return Commit::MADE;
+    Status status = BTR_STATUS_SUCCESS;
+    if (!marked_cards_.empty()) {
+      auto card = blank<CardRecord>();
+      status = read_card(marked_cards_.front(), card);
+      if (status == BTR_STATUS_SUCCESS && is_marked_by_this_station(card)) return Commit::MADE;
+    }
     outcome_.fail(NOT_COMMITTED);
-    return false;
+    const bool known = status == BTR_STATUS_SUCCESS || status == BTR_STATUS_KEY_NOT_FOUND;
+    return known ? Commit::NOT_MADE : Commit::UNKNOWN;
   }
 
-  /// Undoes the run's marks, and their notices with them where a transaction holds them. Answers
-  /// whether a file stays with the lines of cards that could not be set back; the message names it
-  /// and the cards whose lines no file is known to hold.
-  bool take_marks_back() {
-    if (common_area_.uses_transactions()) {
-      transaction_.abort_transaction();
-      return false;
+  /// Before the commit: with a transaction its abort undoes the marks and their notices; without,
+  /// they are set back one by one.
+  void take_marks_back() {
+    if (!common_area_.uses_transactions()) {
+      files_.discard_export();
+      return set_marks_back_one_by_one();
     }
+    transaction_.abort_transaction();
+    if (!transaction_.abort_failed()) return files_.discard_export();
+    outcome_.name_file(NOT_ABORTED, "");
+    files_.keep_files_and_name_them();
+  }
+
+  /// After the commit, when the export cannot take its name: the marks and their count are taken
+  /// back, with a transaction in one of their own. Where they stay, so does the export.
+  void take_committed_marks_back() {
+    if (!common_area_.uses_transactions()) {
+      files_.discard_export();
+      return set_marks_back_one_by_one();
+    }
+    const auto set_back = [this](const Text<16>& card_number) {
+      return this->set_back(card_number);
+    };
+    if (transaction_.begin() && std::ranges::all_of(marked_cards_, set_back) &&
+        uncount(std::ssize(marked_cards_)) && transaction_.end_transaction()) {
+      return files_.discard_export();
+    }
+    transaction_.abort_transaction();
+    if (!transaction_.abort_failed()) return files_.name_waiting_export();
+    outcome_.name_file(NOT_ABORTED, "");
+    files_.keep_files_and_name_them();
+  }
+
+  /// The message names the file that stays with the lines of the cards that could not be set back,
+  /// and the cards whose lines no file is known to hold.
+  void set_marks_back_one_by_one() {
     std::vector<std::size_t> not_set_back;
     for (std::size_t place = 0; place < marked_cards_.size(); ++place) {
       if (!set_back(marked_cards_[place])) not_set_back.push_back(place);
     }
-    if (not_set_back.empty()) return false;
+    uncount(std::ssize(marked_cards_) - std::ssize(not_set_back));
+    if (not_set_back.empty()) return;
 
     const std::vector<std::size_t> without_line = files_.keep_lines_at(not_set_back);
-    const bool kept = without_line.size() < not_set_back.size();
-    if (kept) outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+    if (without_line.size() < not_set_back.size()) {
+      outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+    }
     for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : without_line) {
       Text<16> card_number = marked_cards_[place];
       blank_line_breaks(card_number);
@@ -191,17 +282,42 @@ class ExportRun {
       separator = ", ";
     }
     files_.remove_unfinished_kept_file();
-    return kept;
   }
 
   /// What another station has made of the card meanwhile stands.
   bool set_back(const Text<16>& card_number) {
     auto card = blank<CardRecord>();
-    card.company_code = common_area_.company_code;
-    card.card_number = card_number;
-    const Status status = cards_.get_equal(card);
+    const Status status = read_card(card_number, card);
     if (status != BTR_STATUS_SUCCESS) return status == BTR_STATUS_KEY_NOT_FOUND;
     return card.card_status != CARD_STATUS_EXPORTED || change_status(card, CARD_STATUS_TO_EXPORT);
+  }
+
+  /// Takes cards that no export holds out of the control record's count again. The export keeps
+  /// its number, as one without cards does.
+  bool uncount(std::int64_t cards) {
+    if (!control_counts_marks_ || cards == 0) return true;
+    CardExportControlRecord control = control_;
+    if (controls_.get_equal(control) != BTR_STATUS_SUCCESS) return false;
+    control.exported_card_total =
+        std::max<std::int64_t>(control.exported_card_total.value() - cards, 0);
+    control.change_stamp = stamp();
+    if (controls_.update(control) != BTR_STATUS_SUCCESS) return false;
+    notices_.write_integration_notice(common_area_, CardExportControlFile::MODULE, NOTICE_UPDATED,
+                                      text_of(control));
+    control_counts_marks_ = false;
+    return true;
+  }
+
+  Status read_card(const Text<16>& card_number, CardRecord& card) {
+    card.company_code = common_area_.company_code;
+    card.card_number = card_number;
+    return cards_.get_equal(card);
+  }
+
+  /// Only this station's run of the export marks its cards, and the next run settles it first.
+  bool is_marked_by_this_station(const CardRecord& card) const {
+    return card.card_status == CARD_STATUS_EXPORTED &&
+           card.change_stamp.stamp_station_number.value() == common_area_.station_number.value();
   }
 
   ChangeStampA stamp() const {
@@ -213,11 +329,12 @@ class ExportRun {
   NoticeWriter& notices_;
   Text<4> card_group_;
   RunOutcome outcome_{common_area_};
-  ExportFiles files_{common_area_, outcome_};
+  ExportFiles files_{common_area_, outcome_, card_group_};
   FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
   bool control_is_stored_ = false;
+  bool control_counts_marks_ = false;  ///< Whether the stored record counts this run's cards.
   Transaction transaction_{common_area_};
   std::vector<Text<16>> marked_cards_;  ///< In the order of their lines.
 };

@@ -2,7 +2,8 @@
 //
 // Every type has alignment 1 and exactly its stored width, so a struct of them is its own layout.
 // A default-constructed field is blank when it is text and zero when it is a number. Any bytes at
-// all decode to some value, and a number too long for its field keeps its low digits.
+// all decode to some value, and a number too long for its field keeps its low digits; a packed
+// number tells whether its bytes are one.
 #pragma once
 
 #include <algorithm>
@@ -235,6 +236,19 @@ class PackedDecimal {
       value = value * 10 + detail::low_digit(bytes_[SIZE - 1 - half / 2] >> shift_of(half));
     }
     return SIGNED && (bytes_.back() & 0x0F) == 0xD ? -value : value;
+  }
+
+  /// Whether the bytes are a packed number: a digit in every half but the sign, a sign of C or F,
+  /// or D when the number is signed, and a zero in the spare half of an even count of digits.
+  /// Blanks are not one, nor is a field of FF.
+  constexpr bool is_valid() const {
+    const unsigned sign = bytes_.back() & 0x0FU;
+    if (sign != 0xC && sign != 0xF && !(SIGNED && sign == 0xD)) return false;
+    if (DIGITS % 2 == 0 && (bytes_.front() >> 4U) != 0) return false;
+    for (std::size_t half = 1; half <= DIGITS; ++half) {
+      if (((bytes_[SIZE - 1 - half / 2] >> shift_of(half)) & 0x0FU) > 9) return false;
+    }
+    return true;
   }
 
   constexpr PackedDecimal& operator+=(std::int64_t addend) { return *this = value() + addend; }

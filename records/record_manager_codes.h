@@ -63,6 +63,7 @@ enum Status : std::uint16_t {
   BTR_STATUS_TRANSACTION_ALREADY_OPEN = 37,
   BTR_STATUS_NO_TRANSACTION = 39,
   BTR_STATUS_READ_ONLY = 46,
+  BTR_STATUS_FILE_EXISTS = 59,
   BTR_STATUS_CONFLICT = 80,
   BTR_STATUS_RECORD_LOCKED = 84,
   BTR_STATUS_FILE_IN_USE = 85,
@@ -76,6 +77,12 @@ enum OpenMode : std::int16_t {
   OPEN_MODE_ACCELERATED = -1,
   OPEN_MODE_READ_ONLY = -2,
   OPEN_MODE_EXCLUSIVE = -4,
+};
+
+/// Travels as the key number of a Create: whether a file that has the name gives way.
+enum CreateMode : std::int16_t {
+  CREATE_REPLACING = 0,
+  CREATE_UNLESS_PRESENT = -1,  ///< A file of that name stays, and the Create answers 59.
 };
 
 /// The record manager's own note of one open file, left alone from the Open to the Close.

@@ -74,7 +74,6 @@ void PrintQueue::add(const CheckLines& lines) {
     common_area_.caller_operation = Text<6>::joined({"00", record.queue_sequence});
     switch (insert_unless_taken(record)) {
       case Insertion::DONE:
-        queued_.push_back(record);
         break;
       case Insertion::NUMBER_TAKEN:
         // The check starts again after the taken number, until every start has been tried.
@@ -108,7 +107,8 @@ void PrintQueue::close() {
 }
 
 /// A number is taken when the queue holds a line under it. The insert would refuse it, unless the
-/// host has allowed duplicate numbers, so the line is looked for first.
+/// host has allowed duplicate numbers, so the line is looked for first. A line inserted is among
+/// the check's lines, to be taken out with them, whatever the read that follows finds.
 PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) {
   PrintQueueRecord held = record;
   Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(held), key_of(held), 0);
@@ -119,7 +119,30 @@ PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) 
   }
   status = file_.request(common_area_, BTR_INSERT, bytes_of(record), key_of(record), 0);
   if (status == BTR_STATUS_DUPLICATE_KEY) return Insertion::NUMBER_TAKEN;
-  return report_if_failed(BTR_INSERT, status) ? Insertion::FAILED : Insertion::DONE;
+  if (report_if_failed(BTR_INSERT, status)) return Insertion::FAILED;
+  queued_.push_back(record);
+  return first_under_its_number(record);
+}
+
+/// Between the look-up and the insert another station may have put a line under the same number,
+/// where the host allows duplicate numbers. The record manager gives a number's lines in the order
+/// they came, so the number is the check's when the first line under it is the check's, and no
+/// other line there has the same bytes: with two alike neither station can tell whose came first,
+/// and both count the number taken.
+PrintQueue::Insertion PrintQueue::first_under_its_number(const PrintQueueRecord& own) {
+  PrintQueueRecord found = own;
+  Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(found), key_of(found), 0);
+  // Nothing under the number: a station whose line was the same has taken one out.
+  if (status == BTR_STATUS_KEY_NOT_FOUND) return Insertion::NUMBER_TAKEN;
+  if (report_if_failed(BTR_GET_EQUAL, status)) return Insertion::FAILED;
+  if (text_of(found) != text_of(own)) return Insertion::NUMBER_TAKEN;
+  do {
+    status = file_.request(common_area_, BTR_GET_NEXT, bytes_of(found), key_of(found), 0);
+    if (status == BTR_STATUS_END_OF_FILE) return Insertion::DONE;
+    if (report_if_failed(BTR_GET_NEXT, status)) return Insertion::FAILED;
+    if (!have_one_key(found, own)) return Insertion::DONE;
+  } while (text_of(found) != text_of(own));
+  return Insertion::NUMBER_TAKEN;
 }
 
 /// Takes the check's lines out again, its last line first, and stops at the first that will not
@@ -140,9 +163,11 @@ bool PrintQueue::withdraw() {
     if (status == BTR_STATUS_SUCCESS && text_of(found) == text_of(own)) {
       operation = BTR_DELETE;
       status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
-    } else if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_KEY_NOT_FOUND ||
-               status == BTR_STATUS_END_OF_FILE) {
-      status = BTR_STATUS_SUCCESS;  // the line is not in the queue
+    } else if (status == BTR_STATUS_SUCCESS ||
+               (status == BTR_STATUS_KEY_NOT_FOUND && operation == BTR_GET_EQUAL)) {
+      // Gone only where the record manager says so: nothing under the number, or a line under
+      // the next. Any other answer, an end of the file among them, is a failure.
+      status = BTR_STATUS_SUCCESS;
     }
     if (report_if_failed(operation, status)) return false;
     queued_.pop_back();

@@ -32,6 +32,7 @@ class PrintQueue {
   enum class Insertion { DONE, NUMBER_TAKEN, FAILED };
 
   Insertion insert_unless_taken(PrintQueueRecord& record);
+  Insertion first_under_its_number(const PrintQueueRecord& own);
   bool withdraw();
   void take_back_and_fail();
   void fail();

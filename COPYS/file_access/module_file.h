@@ -50,7 +50,12 @@ class ModuleFile {
   void text_field_cleaning(const FileRequest& request) const;
 
   FileLocation locate(const FileRequest& request) const;
-  bool needs_creation(const FileRequest& request, Creation creation);
+  /// Whether the open first has the file created in the place of any file at its path.
+  bool is_made_afresh(const FileRequest& request, Creation creation) const;
+  /// Whether the open asks whether the file exists, and has it created where it is missing.
+  static bool is_created_when_missing(const FileRequest& request, Creation creation);
+  Status open(const FileRequest& request, const FileLocation& location);
+  bool create(CommonArea& common_area, Creation creation, const FileLocation& location);
   Status data_file_close(CommonArea& common_area);
   void close_request(const FileRequest& request);
   void report(CommonArea& common_area, Operation operation, Status status) const;

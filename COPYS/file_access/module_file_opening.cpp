@@ -22,24 +22,37 @@ Status ModuleFile::open_unless_missing(const FileRequest& request, Creation crea
   }
   data_file_name_ = location.path;
 
-  if (needs_creation(request, creation)) {
-    if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
-    if (!data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
-                            location)) {
-      return BTR_STATUS_CREATE_FAILED;
-    }
+  const bool afresh = is_made_afresh(request, creation);
+  if (afresh && !create(common_area, creation, location)) return BTR_STATUS_CREATE_FAILED;
+  // A creator replaces any file at the path, so the existence test alone, which may be wrong, is
+  // never reason enough: the file is created only once the record manager has no such file.
+  const bool may_be_missing =
+      is_created_when_missing(request, creation) && !file_exists(bytes_of(data_file_name_));
+  Status status = open(request, location);
+  if (status == BTR_STATUS_FILE_NOT_FOUND && may_be_missing) {
+    if (!create(common_area, creation, location)) return BTR_STATUS_CREATE_FAILED;
+    status = open(request, location);
   }
 
-  const Status status =
-      file_.open(common_area, bytes_of(data_file_name_),
-                 static_cast<OpenMode>(request.items.open_mode.value()),
-                 bytes_of(common_area.*declaration_.owner_name), location.record_length);
   if (status == BTR_STATUS_SUCCESS) opened_since_close_request_ = true;
   if (status == BTR_STATUS_SUCCESS || status == BTR_STATUS_FILE_NOT_FOUND) {
     return BTR_STATUS_SUCCESS;
   }
   report(common_area, BTR_OPEN, status);
   return status;
+}
+
+Status ModuleFile::open(const FileRequest& request, const FileLocation& location) {
+  CommonArea& common_area = request.common_area;
+  return file_.open(common_area, bytes_of(data_file_name_),
+                    static_cast<OpenMode>(request.items.open_mode.value()),
+                    bytes_of(common_area.*declaration_.owner_name), location.record_length);
+}
+
+bool ModuleFile::create(CommonArea& common_area, Creation creation, const FileLocation& location) {
+  if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
+  return data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
+                            location);
 }
 
 FileLocation ModuleFile::locate(const FileRequest& request) const {
@@ -52,13 +65,17 @@ FileLocation ModuleFile::locate(const FileRequest& request) const {
   return location;
 }
 
-bool ModuleFile::needs_creation(const FileRequest& request, Creation creation) {
+bool ModuleFile::is_made_afresh(const FileRequest& request, Creation creation) const {
+  return creation == Creation::ANEW_WHEN_ACCELERATED && request.has_mode(OPEN_MODE_ACCELERATED) &&
+         !opened_since_close_request_;  // a file only lost for a while keeps its records
+}
+
+bool ModuleFile::is_created_when_missing(const FileRequest& request, Creation creation) {
   if (creation == Creation::ANEW_WHEN_ACCELERATED && request.has_mode(OPEN_MODE_ACCELERATED)) {
-    return !opened_since_close_request_;  // a file only lost for a while keeps its records
+    return false;
   }
   const bool normal_mode = request.has_mode(OPEN_MODE_NORMAL) || request.items.open_mode == "00p";
-  return (normal_mode || creation == Creation::IN_EVERY_MODE) &&
-         !file_exists(bytes_of(data_file_name_));
+  return normal_mode || creation == Creation::IN_EVERY_MODE;
 }
 
 Status ModuleFile::data_file_close(CommonArea& common_area) {

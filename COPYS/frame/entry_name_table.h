@@ -1,5 +1,6 @@
 // The table of the library's entry names, which the first call of any program registers with the
-// run-time.
+// run-time. A name that the host has registered before then keeps the host's program: the
+// library's programs reach that one under the name, as they would after a later registration.
 #pragma once
 
 #include <utility>
@@ -30,6 +31,7 @@ class EntryNameTable {
  private:
   static bool register_rows() {
     for (const Row* row = first_row; row != nullptr; row = row->next_) {
+      if (rt_resolve(row->name_)->entry != nullptr) continue;
       rt_register(row->name_, row->entry_, row->cancel_, const_cast<char*>(row->name_));
     }
     return true;

@@ -60,17 +60,23 @@ bool FilePlacement::settle_aside_file() {
 FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
   if (!is_usable()) return Outcome::NOT_PLACED;
   bool earlier_is_aside = false;
+  const auto placed = [&] {
+    // An aside file that stays is settled by the next run.
+    if (earlier_is_aside) remove_file(bytes_of(aside_name_));
+    return Outcome::PLACED;
+  };
   for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS; ++attempt) {
-    if (succeeded(rename_file(bytes_of(working_name_), bytes_of(name_)))) {
-      // The output is in place; an aside file that stays is settled by the next run.
-      if (earlier_is_aside) remove_file(bytes_of(aside_name_));
-      return Outcome::PLACED;
-    }
-    // A renaming that answers failure may have been made all the same: then nothing more moves.
-    if (file_presence(bytes_of(working_name_)) != FilePresence::PRESENT) break;
-    if (earlier == EarlierFile::KEPT || file_presence(bytes_of(name_)) != FilePresence::PRESENT) {
-      break;
-    }
+    renaming_result_ = rename_file(bytes_of(working_name_), bytes_of(name_));
+    if (succeeded(renaming_result_)) return placed();
+
+    // A renaming that answers failure may have been made all the same: the file has then left its
+    // working name, and the name holds one.
+    const FilePresence working = file_presence(bytes_of(working_name_));
+    const FilePresence named = file_presence(bytes_of(name_));
+    if (working == FilePresence::ABSENT && named == FilePresence::PRESENT) return placed();
+    if (working != FilePresence::PRESENT || named != FilePresence::PRESENT) break;
+    if (earlier == EarlierFile::KEPT) break;
+
     // The name has a file: the earlier one, or, when that is aside already, another station's
     // whole output, which takes the earlier one's place in its turn.
     if (earlier_is_aside && !succeeded(remove_file(bytes_of(aside_name_)))) break;

@@ -15,9 +15,6 @@ namespace treasury {
 /// Wide enough for any output's name with the suffixes of its working and aside names.
 using PlacementName = Text<80>;
 
-/// The operation under which a program reports a renaming that failed.
-inline constexpr Operation RENAMING = BTR_CREATE;
-
 /// The three names of one output on one station:
 /// - the name, which a reader takes for the whole output;
 /// - the working name, under which the output is written (`NAME.SSSSSSSS.new` in the name's folder,
@@ -78,6 +75,10 @@ class FilePlacement {
   /// Removes the working file, which must not be taken for a whole output. False when it stays.
   bool discard();
 
+  /// What the last renaming of the working file into the name answered, for a program that reports
+  /// a refusal.
+  const CallResult& renaming_result() const { return renaming_result_; }
+
   /// What the last removal or renaming that was refused answered, for a program's report. "00"
   /// while none has been.
   const CallResult& refusal() const { return refusal_; }
@@ -92,6 +93,7 @@ class FilePlacement {
   PlacementName name_;
   PlacementName working_name_;
   PlacementName aside_name_;
+  CallResult renaming_result_;
   CallResult refusal_ = RESULT_SUCCESS;
 };
 

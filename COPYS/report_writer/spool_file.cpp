@@ -26,9 +26,18 @@ bool SpoolFile::exists() {
 }
 
 bool SpoolFile::create(std::vector<KeyDefinition> keys) {
+  return check(BTR_CREATE, send_create(std::move(keys), CREATE_REPLACING));
+}
+
+bool SpoolFile::create_unless_present(std::vector<KeyDefinition> keys) {
+  const Status status = send_create(std::move(keys), CREATE_UNLESS_PRESENT);
+  return status != BTR_STATUS_FILE_EXISTS && check(BTR_CREATE, status);
+}
+
+Status SpoolFile::send_create(std::vector<KeyDefinition> keys, CreateMode mode) {
   const CreateSpecification specification{std::move(keys), FILE_FLAG_BALANCED_INDEXES, '0'};
-  return check(BTR_CREATE, create_keyed_file(common_area_, bytes_of(path_), specification,
-                                             record_length_, page_size_));
+  return create_keyed_file(common_area_, bytes_of(path_), specification, record_length_, page_size_,
+                           mode);
 }
 
 bool SpoolFile::open(OpenMode mode) {

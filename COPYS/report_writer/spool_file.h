@@ -27,7 +27,13 @@ class SpoolFile {
   void set_path(const SpoolPath& path) { path_ = path; }
 
   bool exists();
+
+  /// In the place of any file at the path.
   bool create(std::vector<KeyDefinition> keys);
+
+  /// Leaves a file at the path as it is, and answers `false` then without a report: an existence
+  /// test that missed it must cost none of its records.
+  bool create_unless_present(std::vector<KeyDefinition> keys);
 
   /// Waits while another station is writing the file.
   bool open(OpenMode mode);
@@ -50,6 +56,8 @@ class SpoolFile {
   bool check(Operation operation, Status status);
 
  private:
+  Status send_create(std::vector<KeyDefinition> keys, CreateMode mode);
+
   CommonArea& common_area_;
   Label label_;
   std::span<char> record_area_;

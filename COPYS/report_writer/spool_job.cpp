@@ -24,7 +24,7 @@ bool SpoolJob::locate_files() {
   if (!line_file_.locate() || !control_file_.locate_requiring_path()) return false;
   if (!control_file_.exists()) create_spool_control_file(control_file_);
   if (!index_file_.locate_requiring_path()) return false;
-  if (!index_file_.exists()) index_file_.create({{DUPLICATES, {{1, 11}}}});
+  if (!index_file_.exists()) index_file_.create_unless_present({{DUPLICATES, {{1, 11}}}});
   return true;
 }
 

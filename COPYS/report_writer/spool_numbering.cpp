@@ -41,8 +41,8 @@ bool read_counter(SpoolFile& control_file, SpoolCounterRecord& counter) {
 }  // namespace
 
 void create_spool_control_file(SpoolFile& control_file) {
-  const bool created =
-      control_file.create({{UNIQUE, {{1, 11}}}, {DUPLICATES, {{1, 3}, {143, 8}, {4, 8}}}});
+  const bool created = control_file.create_unless_present(
+      {{UNIQUE, {{1, 11}}}, {DUPLICATES, {{1, 3}, {143, 8}, {4, 8}}}});
   if (created && control_file.open(OPEN_MODE_NORMAL) && insert_counters(control_file)) {
     control_file.close();
   }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "COPYS/journal/amounts.h"
 #include "COPYS/look_up/look_up.h"
 #include "platform/account_text.h"
 
@@ -39,15 +40,15 @@ AccountGroup group_of(const JournalRecord& entry, bool by_operator) {
 /// is a debit.
 Sums sums_of(const JournalRecord& entry) {
   if (entry.debit_credit == ENTRY_VOIDED) return {};
-  const Cents amount = entry.amount.value();
-  return entry.debit_credit == ENTRY_CREDIT ? Sums{.credit = amount} : Sums{.debit = amount};
+  return sums_of_amount(entry.amount, entry.debit_credit == ENTRY_CREDIT);
 }
 
 }  // namespace
 
-Summary::Summary(CommonArea& common_area, ReportWriter& writer, const SummaryStyle& style,
-                 bool by_operator, AccountPosting* posting)
+Summary::Summary(CommonArea& common_area, ReportWriter& writer, RunOutcome& outcome,
+                 const SummaryStyle& style, bool by_operator, AccountPosting* posting)
     : common_area_(common_area),
+      outcome_(outcome),
       style_(style),
       by_operator_(by_operator),
       posting_(posting),
@@ -55,6 +56,10 @@ Summary::Summary(CommonArea& common_area, ReportWriter& writer, const SummarySty
       group_(BEFORE_FIRST_ENTRY) {}
 
 void Summary::add(const JournalRecord& entry) {
+  const Sums amounts = sums_of(entry);
+  if (amounts.holds_invalid_amount) fail_on_invalid_amount(outcome_, entry);
+  if (stopped()) return;
+
   const AccountGroup next = group_of(entry, by_operator_);
   std::optional<Level> level = break_before(next);
   if (level == COMPANY && !style_.national_currency_after_break.empty()) {
@@ -68,7 +73,7 @@ void Summary::add(const JournalRecord& entry) {
     group_ = next;
     open_groups(*level);
   }
-  sums_[ACCOUNT] += sums_of(entry);
+  sums_[ACCOUNT] += amounts;
 }
 
 void Summary::close_name_modules() {

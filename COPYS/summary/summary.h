@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "COPYS/frame/processing_program.h"
 #include "COPYS/journal/sums.h"
 #include "COPYS/summary/summary_page.h"
 #include "platform/file_module.h"
@@ -51,10 +52,11 @@ class AccountPosting {
 /// One run's summary.
 class Summary {
  public:
-  Summary(CommonArea& common_area, ReportWriter& writer, const SummaryStyle& style,
-          bool by_operator, AccountPosting* posting = nullptr);
+  Summary(CommonArea& common_area, ReportWriter& writer, RunOutcome& outcome,
+          const SummaryStyle& style, bool by_operator, AccountPosting* posting = nullptr);
 
-  /// The entries must come grouped as `AccountGroup` lists its fields.
+  /// The entries must come grouped as `AccountGroup` lists its fields. An amount that is not a
+  /// number fails the run; the summary goes on all the same unless it posts.
   void add(const JournalRecord& entry);
 
   /// Prints the groups that are still open.
@@ -83,6 +85,7 @@ class Summary {
   bool stopped() const { return posting_ != nullptr && posting_->failed(); }
 
   CommonArea& common_area_;
+  RunOutcome& outcome_;
   const SummaryStyle& style_;
   bool by_operator_;
   AccountPosting* posting_;

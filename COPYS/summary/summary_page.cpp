@@ -5,6 +5,7 @@
 
 #include "COPYS/editing/dates.h"
 #include "COPYS/editing/picture.h"
+#include "COPYS/journal/amounts.h"
 
 namespace treasury {
 namespace {
@@ -25,17 +26,17 @@ SpoolAttributes SummaryStyle::spool_attributes(const CommonArea& common_area) co
 void SummaryPage::print_account(const Text<100>& account_text, const Sums& sums) {
   if (std::exchange(heading_needed_, false)) summary_page_heading();
   PrintLine line;
-  line.put(4, ACCOUNT_AMOUNT.edit(sums.debit));
+  line.put(4, edited_sum(ACCOUNT_AMOUNT, sums, &Sums::debit));
   line.put(27, account_text.part(1, 66));
-  line.put(94, ACCOUNT_AMOUNT.edit(sums.credit));
+  line.put(94, edited_sum(ACCOUNT_AMOUNT, sums, &Sums::credit));
   print_counted(line);
 }
 
 void SummaryPage::print_total(std::string_view label, const Sums& sums) {
   PrintLine line{AFTER_BLANK_LINE};
-  line.put(1, TOTAL_AMOUNT.edit(sums.debit));
+  line.put(1, edited_sum(TOTAL_AMOUNT, sums, &Sums::debit));
   line.put(51, label);
-  line.put(91, TOTAL_AMOUNT.edit(sums.credit));
+  line.put(91, edited_sum(TOTAL_AMOUNT, sums, &Sums::credit));
   print_counted(line);
 }
 

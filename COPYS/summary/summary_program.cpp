@@ -34,7 +34,8 @@ Status read_first(JournalModule& journal, JournalRecord& entry, const Text<4>& c
 
 void print_summary(CommonArea& common_area, ReportWriter& writer,
                    const SummaryDeclaration& declaration, const SummarySelection& selection) {
-  Summary summary{common_area, writer, declaration.style, selection.by_operator};
+  RunOutcome outcome{common_area};
+  Summary summary{common_area, writer, outcome, declaration.style, selection.by_operator};
   writer.open_spool_job(common_area, declaration.style.spool_attributes(common_area));
 
   JournalModule journal{common_area};

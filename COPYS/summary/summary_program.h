@@ -23,7 +23,8 @@ struct SummarySelection {
   Digits<8> operator_filter;   ///< Zero: every operator.
 };
 
-/// A journal that cannot be read to its end leaves the summary without its last totals.
+/// A journal that cannot be read to its end leaves the summary without its last totals. An amount
+/// that is not a number flags the run, and is marked in place of every sum that it went into.
 void print_summary(CommonArea& common_area, ReportWriter& writer,
                    const SummaryDeclaration& declaration, const SummarySelection& selection);
 

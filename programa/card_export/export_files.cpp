@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/free_file_name.h"
 #include "platform/clock.h"
 #include "platform/suite.h"
@@ -21,19 +22,26 @@ constexpr std::string_view EXPORT_NOT_CLOSED = "Error al cerrar archivo con tarj
 constexpr std::string_view EXPORT_NOT_RENAMED = "No se ha podido renombrar archivo con tarjetas";
 constexpr std::string_view WHOLE_EXPORT_AT = ". Exportaci\xF3n completa en: ";
 constexpr std::string_view TO_BE_NAMED = ", que debe llamarse: ";
+constexpr std::string_view FILES_KEPT = ". Quedan: ";
 
 constexpr std::string_view EXPORT_FOLDER = R"(:\keld\exportar\)";
 constexpr std::string_view TEMPORARY_FOLDER = R"(:\keld\tarvendo\temp\)";
 
 }  // namespace
 
+ExportFiles::ExportFiles(const CommonArea& common_area, RunOutcome& outcome,
+                         const Text<4>& card_group)
+    : common_area_(common_area), outcome_(outcome) {
+  const auto digits_of = [](std::string_view code) { return file_name_digits(Digits<4>{code}); };
+  const Text<38> stem = Text<38>::joined(
+      {common_area.data_drive, TEMPORARY_FOLDER, digits_of(common_area.company_code),
+       digits_of(card_group), file_name_digits(common_area.station_number)});
+  temporary_name_ = TemporaryFileName::joined({stem, ".txt"});
+  waiting_name_ = WaitingFileName::joined({stem, "_Altas.Txt"});
+}
+
 bool ExportFiles::create_temporary_file() {
-  const auto name = free_temporary_name();
-  if (!name) {
-    outcome_.fail(TEMPORARY_NOT_CREATED);
-    return false;
-  }
-  temporary_name_ = *name;
+  temporary_file_is_this_runs_ = true;
   return ok_else_fail(temporary_file_.open_output(temporary_name_), TEMPORARY_NOT_CREATED);
 }
 
@@ -45,16 +53,55 @@ bool ExportFiles::close_temporary_file() {
   return ok_else_fail(temporary_file_.close(), TEMPORARY_NOT_WRITTEN);
 }
 
+EarlierExport ExportFiles::find_earlier_export() {
+  using enum EarlierExport::State;
+  EarlierExport earlier;
+  const FilePresence presence = file_presence(bytes_of(waiting_name_));
+  if (presence == FilePresence::ABSENT) return earlier;
+  LineSequentialFile file;
+  const auto unknown = [&] {
+    outcome_.fail(EXPORT_NOT_CREATED);
+    outcome_.name_file(FILES_KEPT, waiting_name_.trimmed());
+    earlier.state = UNKNOWN;
+    return earlier;
+  };
+  if (presence == FilePresence::UNKNOWN || !file.open_input(waiting_name_).ok()) return unknown();
+  export_is_waiting_ = true;
+
+  CardExportHeaderRecord header;
+  FileStatus read = file.read(header);
+  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok();) {
+    earlier.card_numbers.push_back(line.card_number);
+  }
+  file.close();
+  const bool whole = header.record_type == "1" && !earlier.card_numbers.empty() &&
+                     header.export_card_count.value() == std::ssize(earlier.card_numbers);
+  if (!read.at_end()) return unknown();
+  earlier.state = whole ? WHOLE : PARTIAL;
+  export_name_ = export_name_of(header);
+  return earlier;
+}
+
+bool ExportFiles::remove_earlier_export() {
+  const CallResult removal = remove_file(bytes_of(waiting_name_));
+  if (removal == RESULT_SUCCESS || is_not_found(removal)) {
+    export_is_waiting_ = false;
+    return true;
+  }
+  outcome_.fail(EXPORT_NOT_CREATED);
+  outcome_.name_file(FILES_KEPT, waiting_name_.trimmed());
+  return false;
+}
+
 bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
   if (!ok_else_fail(temporary_file_.open_input(temporary_name_), TEMPORARY_NOT_READ)) return false;
 
   LineSequentialFile export_file;
-  const bool named = take_free_export_names(header);
-  if (!named || !export_file.open_output(waiting_name_).ok()) {
+  if (!take_free_export_name(header) || !export_file.open_output(waiting_name_).ok()) {
     outcome_.fail(EXPORT_NOT_CREATED);
-    waiting_name_ = {};
     return false;
   }
+  export_is_waiting_ = true;
   const bool copied = copy_lines(header, export_file);
   if (ok_else_fail(export_file.close(), EXPORT_NOT_CLOSED) && copied) return true;
 
@@ -62,23 +109,42 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
   return false;
 }
 
-void ExportFiles::put_export_in_place() {
-  if (waiting_name_.is_blank()) return;
-  if (rename_file(bytes_of(waiting_name_), bytes_of(export_name_)) == RESULT_SUCCESS) return;
+bool ExportFiles::put_export_in_place() {
+  if (!export_is_waiting_) return true;
+  FilePlacement placement{common_area_, export_name_, waiting_name_};
+  if (placement.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
+    export_is_waiting_ = false;
+    return true;
+  }
   outcome_.fail(EXPORT_NOT_RENAMED);
+  return false;
+}
+
+void ExportFiles::name_waiting_export() {
   outcome_.name_file(WHOLE_EXPORT_AT, waiting_name_.trimmed());
   outcome_.name_file(TO_BE_NAMED, export_name_.trimmed());
 }
 
 void ExportFiles::discard_export() {
-  if (waiting_name_.is_blank()) return;
+  if (!export_is_waiting_) return;
   remove_incomplete_file(outcome_, bytes_of(waiting_name_));
-  waiting_name_ = {};
+  export_is_waiting_ = false;
+}
+
+void ExportFiles::keep_files_and_name_them() {
+  temporary_file_.close();
+  temporary_file_kept_ = true;
+  std::string_view separator = FILES_KEPT;
+  if (export_is_waiting_) {
+    outcome_.name_file(separator, waiting_name_.trimmed());
+    separator = ", ";
+  }
+  outcome_.name_file(separator, temporary_name_.trimmed());
 }
 
 std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_t>& places) {
   temporary_file_.close();
-  auto kept_name = free_temporary_name();
+  auto kept_name = free_kept_name();
   LineSequentialFile kept;
   const bool kept_is_open = kept_name && kept.open_output(*kept_name).ok();
 
@@ -97,15 +163,23 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
 
   if (kept_is_whole && remove_file(bytes_of(temporary_name_)) == RESULT_SUCCESS) {
     temporary_name_ = *kept_name;
-  } else if (kept_is_open) {
-    unfinished_kept_name_ = *kept_name;
-  } else if (kept_name) {
-    remove_file(bytes_of(*kept_name));
+  } else {
+    if (kept_is_open) {
+      unfinished_kept_name_ = *kept_name;
+    } else if (kept_name) {
+      remove_file(bytes_of(*kept_name));
+    }
+    // The next run of the export on this station would write over the station's name.
+    if (auto aside = free_kept_name();
+        aside && rename_file(bytes_of(temporary_name_), bytes_of(*aside)) == RESULT_SUCCESS) {
+      temporary_name_ = *aside;
+    }
   }
 
   std::vector<std::size_t> not_held;
   std::ranges::copy_if(places, std::back_inserter(not_held),
                        [&](std::size_t place) { return place >= lines_read; });
+  temporary_file_kept_ = not_held.size() < places.size();
   return not_held;
 }
 
@@ -116,10 +190,13 @@ void ExportFiles::remove_unfinished_kept_file() {
 
 void ExportFiles::remove_temporary_file() {
   temporary_file_.close();
-  if (!temporary_name_.is_blank()) remove_file(bytes_of(temporary_name_));
+  if (temporary_file_is_this_runs_ && !temporary_file_kept_) {
+    remove_file(bytes_of(temporary_name_));
+  }
 }
 
-std::optional<ExportFiles::TemporaryFileName> ExportFiles::free_temporary_name() const {
+/// Under the user's number and the time, which the next run of the station leaves alone.
+std::optional<ExportFiles::TemporaryFileName> ExportFiles::free_kept_name() const {
   const auto name_at = [this](const Time& time) {
     return TemporaryFileName::joined({common_area_.data_drive, TEMPORARY_FOLDER,
                                       file_name_digits(common_area_.user_number), time, ".txt"});
@@ -127,18 +204,18 @@ std::optional<ExportFiles::TemporaryFileName> ExportFiles::free_temporary_name()
   return free_file_name(now().time, name_at);
 }
 
-/// The name holds neither company nor group, so other exports of the day may have taken it; and
-/// under the waiting name there may be an export that a run left whole, which must not be lost.
-bool ExportFiles::take_free_export_names(CardExportHeaderRecord& header) {
+ExportFiles::ExportFileName ExportFiles::export_name_of(
+    const CardExportHeaderRecord& header) const {
+  return ExportFileName::joined({common_area_.data_drive, EXPORT_FOLDER, header.export_date, "_",
+                                 header.export_sequence, "_Altas.Txt"});
+}
+
+/// The name holds neither company nor group, so other exports of the day may have taken it.
+bool ExportFiles::take_free_export_name(CardExportHeaderRecord& header) {
   const Digits<4> first_tried = header.export_sequence;
   do {
-    const auto name_in = [&](std::string_view folder) {
-      return ExportFileName::joined({common_area_.data_drive, folder, header.export_date, "_",
-                                     header.export_sequence, "_Altas.Txt"});
-    };
-    export_name_ = name_in(EXPORT_FOLDER);
-    waiting_name_ = name_in(TEMPORARY_FOLDER);
-    if (!file_exists(bytes_of(export_name_)) && !file_exists(bytes_of(waiting_name_))) return true;
+    export_name_ = export_name_of(header);
+    if (!file_exists(bytes_of(export_name_))) return true;
   } while (++header.export_sequence != first_tried);
   return false;
 }

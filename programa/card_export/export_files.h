@@ -1,6 +1,10 @@
 // The text files of a new-card export. The cards' lines gather in a temporary file, because
-// the export file opens with their count, and the export is written under a name of its own in
-// the temporary folder before it takes its place in the export folder.
+// the export file opens with their count, and the export is written under a waiting name in the
+// temporary folder before it takes its place in the export folder.
+//
+// Both names in the temporary folder are the station's own for the export of one company and
+// group, so that the next run of that export on the station finds what a run cut short left, and
+// no run touches the files of another station's run, which may be writing them right now.
 #pragma once
 
 #include <cstddef>
@@ -8,57 +12,83 @@
 #include <string_view>
 #include <vector>
 
-#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/processing_program.h"
 #include "platform/file_handler.h"
 #include "records/card_export_record.h"
 
 namespace treasury {
 
+/// What an earlier run of the same export on this station left under the waiting name.
+struct EarlierExport {
+  enum class State {
+    NONE,     ///< The waiting name is free.
+    PARTIAL,  ///< A file that is not a whole export, which never goes out.
+    WHOLE,    ///< A whole export of these cards.
+    UNKNOWN,  ///< The file handler cannot tell.
+  };
+  State state = State::NONE;
+  std::vector<Text<16>> card_numbers;  ///< As its lines give them.
+};
+
 /// A step that answers false has failed the run, with its reason.
 class ExportFiles {
  public:
-  ExportFiles(const CommonArea& common_area, RunOutcome& outcome)
-      : common_area_(common_area), outcome_(outcome) {}
+  ExportFiles(const CommonArea& common_area, RunOutcome& outcome, const Text<4>& card_group);
 
-  /// Never in the place of another file: that may be the only trace of an earlier run's cards.
+  /// In the place of a file of the station's name, which an earlier run cut short left.
   bool create_temporary_file();
   bool add(const CardExportRecord& line);
 
   /// Ends the gathering. False when any line may have been lost.
   bool close_temporary_file();
 
-  /// Writes `header` and the first `export_card_count` lines gathered, whole, under the export's
-  /// waiting name. The header's `export_sequence` first moves on to a number for which both that
-  /// name and the export's own are free. What has been written of a file that cannot be completed
-  /// is removed, or else named in the message.
+  /// Fails the run when the file handler cannot tell what the waiting name holds.
+  EarlierExport find_earlier_export();
+
+  /// Removes what an earlier run left under the waiting name. Where it stays, this run cannot
+  /// write its own export there, and fails.
+  bool remove_earlier_export();
+
+  /// Writes `header` and the first `export_card_count` lines gathered, whole, under the waiting
+  /// name. The header's `export_sequence` first moves on to a number whose name is free. What has
+  /// been written of a file that cannot be completed is removed, or else named in the message.
   bool write_export_file(CardExportHeaderRecord& header);
 
-  /// Gives the written export its own name. Where that fails, the message names both names.
-  void put_export_in_place();
+  /// Gives the waiting export, this run's or a whole earlier one, its own name, which never
+  /// replaces another file. False, with the failure, when the export still waits.
+  bool put_export_in_place();
 
-  /// Removes a written export that must not go out after all, or else names it.
+  /// For an export that waits with its cards marked: names it, and the name it must take.
+  void name_waiting_export();
+
+  /// Removes an export that must not go out, or else names it.
   void discard_export();
+
+  /// Leaves every file as it stands, for the next run of the export to settle, and names them.
+  void keep_files_and_name_them();
 
   /// Leaves, in the place of the temporary file, one that holds only the lines at these places of
   /// the gathering (in ascending order): whoever completes the export from it must not send the
-  /// others again. Where that file cannot be made whole, the temporary file stays as it is. Gives
-  /// the places whose lines neither file is known to hold.
+  /// others again. Where that file cannot be made whole, the temporary file stays as it is, under a
+  /// name that the next run leaves alone. Gives the places whose lines no file is known to hold.
   std::vector<std::size_t> keep_lines_at(const std::vector<std::size_t>& places);
 
   /// Removes what has been written of a kept file that could not be made whole, or else names it.
   /// It comes after the kept file has been named, which matters more to the message's reader.
   void remove_unfinished_kept_file();
 
+  /// Unless it is kept, or the run has not come to make it.
   void remove_temporary_file();
   std::string_view temporary_name() const { return temporary_name_.trimmed(); }
 
  private:
   using TemporaryFileName = Text<42>;
+  using WaitingFileName = Text<48>;
   using ExportFileName = Text<45>;
 
-  std::optional<TemporaryFileName> free_temporary_name() const;
-  bool take_free_export_names(CardExportHeaderRecord& header);
+  std::optional<TemporaryFileName> free_kept_name() const;
+  ExportFileName export_name_of(const CardExportHeaderRecord& header) const;
+  bool take_free_export_name(CardExportHeaderRecord& header);
   bool copy_lines(const CardExportHeaderRecord& header, LineSequentialFile& export_file);
 
   /// Fails the run with `failure` unless the file handler's answer is success.
@@ -67,9 +97,13 @@ class ExportFiles {
   const CommonArea& common_area_;
   RunOutcome& outcome_;
   TemporaryFileName temporary_name_;
+  bool temporary_file_is_this_runs_ = false;
+  bool temporary_file_kept_ = false;
   LineSequentialFile temporary_file_;
+  WaitingFileName waiting_name_;
   ExportFileName export_name_;
-  ExportFileName waiting_name_;  ///< Blank unless this run's export is written under it.
+  bool export_is_waiting_ = false;  ///< Whether a file of this run, or an earlier one, has the
+                                    ///< waiting name.
   std::optional<TemporaryFileName> unfinished_kept_name_;
 };
 

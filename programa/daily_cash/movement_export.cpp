@@ -98,7 +98,7 @@ void MovementExport::close() {
   if (failed_ || !placement_) return;
   if (!ok_else_fail(BTR_CLOSE, file_.close().as_number())) return;
   if (placement_->put_in_place() != FilePlacement::Outcome::PLACED) {
-    fail(RENAMING, result_status(placement_->refusal()));
+    fail(RENAMING_REPORTED_AS, result_status(placement_->renaming_result()));
   }
 }
 
@@ -136,7 +136,8 @@ void MovementExport::fail(Operation operation, Status status) {
   report_error(common_area_, EXPORT_LABEL, operation, status);
   file_.close();  // whatever it answers, the working file goes
   if (placement_ && !placement_->discard()) {
-    report_error(common_area_, EXPORT_LABEL, BTR_DELETE, result_status(placement_->refusal()));
+    report_error(common_area_, EXPORT_LABEL, REMOVAL_REPORTED_AS,
+                 result_status(placement_->refusal()));
   }
 }
 

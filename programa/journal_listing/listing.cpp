@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "COPYS/editing/dates.h"
+#include "COPYS/journal/amounts.h"
 #include "platform/account_text.h"
 
 namespace treasury::journal_listing {
@@ -28,8 +29,9 @@ constexpr std::array<TotalRule, TOTAL_COUNT> TOTALS{{
 
 /// What is neither a debit nor a credit adds nothing.
 Sums sums_of(const JournalRecord& entry) {
-  return {.debit = entry.debit_credit == ENTRY_DEBIT ? entry.amount.value() : 0,
-          .credit = entry.debit_credit == ENTRY_CREDIT ? entry.amount.value() : 0};
+  const bool is_credit = entry.debit_credit == ENTRY_CREDIT;
+  if (!is_credit && entry.debit_credit != ENTRY_DEBIT) return {};
+  return sums_of_amount(entry.amount, is_credit);
 }
 
 }  // namespace
@@ -75,6 +77,7 @@ void Listing::open_groups(Level outermost, const JournalRecord& entry) {
 
 void Listing::list_entry(const JournalRecord& entry) {
   const Sums amounts = sums_of(entry);
+  if (amounts.holds_invalid_amount) fail_on_invalid_amount(outcome_, entry);
   for (Sums& sums : sums_) sums += amounts;
 
   const Text<35> account_text = account_number_text(common_area_, entry.ledger_account_number);
@@ -102,7 +105,7 @@ void Listing::close_groups(Level outermost) {
 }
 
 void Listing::close_voucher(const Sums& sums) {
-  const bool is_consistent = sums.difference() == 0 && last_account_exists_;
+  const bool is_consistent = sums.balance() && last_account_exists_;
   if (!sums.are_zero() && !(options_.checks_consistency && is_consistent)) {
     for (const EntryLine& line : held_lines_) page_.print_entry(line);
     page_.print_total(TOTALS[VOUCHER_TOTAL].label, sums, TOTALS[VOUCHER_TOTAL].spacing);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "COPYS/frame/processing_program.h"
 #include "programa/journal_listing/listing_names.h"
 #include "programa/journal_listing/listing_page.h"
 
@@ -38,11 +39,16 @@ struct ListingOptions {
 /// One run's listing.
 class Listing {
  public:
-  Listing(CommonArea& common_area, ListingPage& page, ListingNames& names,
+  Listing(CommonArea& common_area, RunOutcome& outcome, ListingPage& page, ListingNames& names,
           const ListingOptions& options)
-      : common_area_(common_area), page_(page), names_(names), options_(options) {}
+      : common_area_(common_area),
+        outcome_(outcome),
+        page_(page),
+        names_(names),
+        options_(options) {}
 
-  /// The entries are of one company and come grouped by `Level`.
+  /// The entries are of one company and come grouped by `Level`. An amount that is not a number
+  /// flags the run, and is marked in place of every sum that it went into.
   void add(const JournalRecord& entry);
 
   /// Prints the totals of the groups that are still open.
@@ -59,6 +65,7 @@ class Listing {
   void print_outer_total(Total total, const Sums& sums);
 
   CommonArea& common_area_;
+  RunOutcome& outcome_;
   ListingPage& page_;
   ListingNames& names_;
   ListingOptions options_;

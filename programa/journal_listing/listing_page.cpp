@@ -5,6 +5,7 @@
 
 #include "COPYS/editing/dates.h"
 #include "COPYS/editing/picture.h"
+#include "COPYS/journal/amounts.h"
 
 namespace treasury::journal_listing {
 namespace {
@@ -31,8 +32,8 @@ EntryLine entry_line(const JournalRecord& entry, const Text<35>& account_text,
     line.put(99, "A  N  U  L  A  D  O");
     return line;
   }
-  if (entry.debit_credit == ENTRY_DEBIT) line.put(91, AMOUNT.edit(entry.amount.value()));
-  if (entry.debit_credit == ENTRY_CREDIT) line.put(109, AMOUNT.edit(entry.amount.value()));
+  if (entry.debit_credit == ENTRY_DEBIT) line.put(91, edited_amount(AMOUNT, entry.amount));
+  if (entry.debit_credit == ENTRY_CREDIT) line.put(109, edited_amount(AMOUNT, entry.amount));
   if (!account_exists) line.put(127, "CUENTA NO EXISTE");
   return line;
 }
@@ -47,10 +48,12 @@ void ListingPage::print_entry(const EntryLine& line) {
 void ListingPage::print_total(std::string_view label, const Sums& sums, Spacing spacing) {
   PrintLine line;
   line.put(55, label);
-  line.put(91, AMOUNT.edit(sums.debit));
-  line.put(109, AMOUNT.edit(sums.credit));
-  line.put(133, AMOUNT.edit(sums.difference()));
-  if (sums.difference() < 0) line.put(150, "-");
+  line.put(91, edited_sum(AMOUNT, sums, &Sums::debit));
+  line.put(109, edited_sum(AMOUNT, sums, &Sums::credit));
+  if (!sums.holds_invalid_amount) {
+    line.put(133, AMOUNT.edit(sums.difference()));
+    if (sums.difference() < 0) line.put(150, "-");
+  }
   print_spaced(line, spacing);
 }
 

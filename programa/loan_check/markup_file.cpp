@@ -38,8 +38,10 @@ MarkupFileName free_markup_file_name(const CommonArea& common_area) {
   return free_file_name(moment.time, name_at).value_or(MarkupFileName{});
 }
 
-CheckMarkupFile::CheckMarkupFile(const MarkupFileName& name, PrintRequest& request)
-    : is_sound_(file_.open_output(name).ok()) {
+CheckMarkupFile::CheckMarkupFile(const CommonArea& common_area, const MarkupFileName& name,
+                                 PrintRequest& request)
+    : placement_(common_area, name.trimmed()),
+      is_sound_(placement_.is_usable() && file_.open_output(placement_.working_name()).ok()) {
   keep_blanks_before_words(bytes_of(request.printer_options));
   write("<page size='letter'>");
   write("<margin left='0.5' top='0.0'>");
@@ -54,9 +56,25 @@ void CheckMarkupFile::take(CheckRun& run, const CheckLines& lines) {
     set_request(run, line);  // the end of the job carries what the last line leaves there
     write("<COL #1>" + line.text);
   }
-  if (!file_.close().ok() || !is_sound_) {
-    run.outcome.fail("No se pudo escribir el archivo de impresi\xF3n del cheque");
+  if (!finish()) run.outcome.fail("No se pudo escribir el archivo de impresi\xF3n del cheque");
+}
+
+CheckMarkupFile::~CheckMarkupFile() {
+  if (is_finished_) return;
+  file_.close();
+  placement_.discard();
+}
+
+/// The name was free when it was chosen; a file that has taken it since is another check's.
+bool CheckMarkupFile::finish() {
+  is_finished_ = true;
+  const bool is_whole = file_.close().ok() && is_sound_;
+  if (is_whole &&
+      placement_.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
+    return true;
   }
+  placement_.discard();
+  return false;
 }
 
 }  // namespace treasury

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "COPYS/check_printing/check_printer.h"
+#include "COPYS/frame/file_placement.h"
 #include "platform/file_handler.h"
 
 namespace treasury {
@@ -12,22 +13,37 @@ using MarkupFileName = Text<37>;
 /// digits count on. Blank when no name is free.
 MarkupFileName free_markup_file_name(const CommonArea& common_area);
 
-/// Every call makes one, but only a check that goes into it fails with it.
+/// Every call makes one, but only a check that goes into it fails with it. It is written under a
+/// working name and takes its own only when it is whole, so that the name holds the whole markup or
+/// nothing: the print service may read it as soon as it is there.
 class CheckMarkupFile final : public ModelDestination {
  public:
   /// Writes the header. The blanks between the words of the request's font name become "|".
-  CheckMarkupFile(const MarkupFileName& name, PrintRequest& request);
+  CheckMarkupFile(const CommonArea& common_area, const MarkupFileName& name,
+                  PrintRequest& request);
 
-  /// Leaves the file complete and closed, ready for the end-of-job request.
+  /// What a check left unfinished, say one whose model could not be read, goes.
+  ~CheckMarkupFile();
+
+  CheckMarkupFile(const CheckMarkupFile&) = delete;
+  CheckMarkupFile& operator=(const CheckMarkupFile&) = delete;
+
+  /// Leaves the file complete and closed under its name, ready for the end-of-job request.
   void take(CheckRun& run, const CheckLines& lines) override;
 
-  void dismiss() override { file_.close(); }
+  /// The header alone takes the name all the same.
+  void dismiss() override { finish(); }
 
  private:
   void write(const Text<500>& record) { is_sound_ = is_sound_ && file_.write(record).ok(); }
 
+  /// Closes the file and gives it its name. False, with the file gone, when it is not whole.
+  bool finish();
+
+  FilePlacement placement_;
   LineSequentialFile file_;
   bool is_sound_;
+  bool is_finished_ = false;
 };
 
 }  // namespace treasury

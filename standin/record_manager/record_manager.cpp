@@ -103,8 +103,13 @@ struct Call {
     const std::filesystem::path file = keyed_file_path(key);
     const auto layout = Layout::parse(text_of(stated_data()));
     if (!layout) throw Failure{BTR_STATUS_CREATE_FAILED};
-    const Status status = status_of([&] { station.create(file, *layout); });
-    if (status == BTR_STATUS_FILE_IN_USE || status == BTR_STATUS_DISK_FULL) throw Failure{status};
+    const auto mode =
+        key_number == CREATE_UNLESS_PRESENT ? CREATE_UNLESS_PRESENT : CREATE_REPLACING;
+    const Status status = status_of([&] { station.create(file, *layout, mode); });
+    if (status == BTR_STATUS_FILE_IN_USE || status == BTR_STATUS_DISK_FULL ||
+        status == BTR_STATUS_FILE_EXISTS) {
+      throw Failure{status};
+    }
     if (status != BTR_STATUS_SUCCESS) throw Failure{BTR_STATUS_CREATE_FAILED};
     just_created = FileId::of(file);
   }

@@ -91,10 +91,11 @@ Claim Station::seize(const fs::path& path) {
   return claim;
 }
 
-void Station::create(const fs::path& path, const Layout& layout) {
+void Station::create(const fs::path& path, const Layout& layout, CreateMode mode) {
   DraftFile draft{path};
   draft.make_keyed_file(layout);
   if (draft.take_free_destination()) return;
+  if (mode == CREATE_UNLESS_PRESENT) throw Failure{BTR_STATUS_FILE_EXISTS};
   const Claim claim = seize(path);
   draft.replace_destination();
 }

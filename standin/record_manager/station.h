@@ -24,7 +24,7 @@ class Station {
 
   /// These three fail with 85 for a file that another station has open or that the transaction
   /// has written. The station's own opens of the file answer 3006 from then on.
-  void create(const std::filesystem::path& path, const Layout& layout);
+  void create(const std::filesystem::path& path, const Layout& layout, CreateMode mode);
   void remove(const std::filesystem::path& path);
   void rename(const std::filesystem::path& path, const std::filesystem::path& new_path);
 

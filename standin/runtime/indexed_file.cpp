@@ -80,7 +80,7 @@ class IndexedFile final : public HandledFile {
         status_of([&] { cursor_->erase_all(); }) == BTR_STATUS_SUCCESS) {
       return;
     }
-    Station::instance().create(path, layout);
+    Station::instance().create(path, layout, CREATE_REPLACING);
     cursor_.emplace(Station::instance().open(path), OPEN_MODE_ACCELERATED, Writes::GATHERED);
   }
 

@@ -32,6 +32,7 @@ struct Entry {
   std::string_view side = "1";
   Cents amount = 1'00;
   int user = 7;
+  std::string_view amount_bytes = {};  ///< Where not empty, the amount's 8 bytes in its place.
 
   JournalRecord record() const {
     JournalRecord entry;
@@ -48,7 +49,8 @@ struct Entry {
     entry.cost_centre_code = cost_centre;
     entry.debit_credit = side;
     entry.entry_text = "GLOSA";
-    entry.amount = amount;
+    entry.amount =
+        amount_bytes.empty() ? PackedAmount{amount} : from_text<PackedAmount>(amount_bytes);
     entry.entry_user_number = user;
     entry.unused_187 = "CARRIED";
     return entry;

@@ -204,17 +204,17 @@ TEST_F(FinalPosting, DeletesTheJournalLastAfterTheCommit) {
   CallLog log{"TRANSAC", "GUMBR999", "VORPA11",  "DRALA01", "DRALA02", "DRALA06",
               "DRALA15", "GUMBA05",  "DRALA192", "GUMBA10", "EXIST"};
   post("S", "D");
-  // The spool's files are tested first; the journal's file is seen before anything is posted, and
-  // is seen to be gone after its deletion.
+  // The spool's files are tested first; the journal's module is closed before its first read, its
+  // file is seen before anything is posted, and is seen to be gone after its deletion.
   EXPECT_THAT(log.take(),
-              ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "EXIST",      "EXIST",
-                                "GUMBR999",     "VORPA11 10",     "GUMBR999",   "VORPA11 9",
-                                "GUMBR999",     "EXIST",          "GUMBA05 5",  "DRALA02 1",
-                                "DRALA02 2",    "GUMBR999",       "VORPA11 6",  "DRALA06 5",
-                                "DRALA06 3",    "DRALA01 5",      "DRALA01 1",  "DRALA15 1",
-                                "GUMBA10 1",    "DRALA06 1",      "DRALA02 1",  "GUMBA05 1",
-                                "DRALA192 5",   "DRALA192 2",     "TRANSAC 20", "cancel TRANSAC",
-                                "GUMBR999",     "VORPA11 1",      "EXIST"}));
+              ElementsAreArray(
+                  {"TRANSAC 1419", "cancel TRANSAC", "EXIST",      "EXIST",      "GUMBR999",
+                   "VORPA11 1",    "GUMBR999",       "VORPA11 10", "GUMBR999",   "VORPA11 9",
+                   "GUMBR999",     "EXIST",          "GUMBA05 5",  "DRALA02 1",  "DRALA02 2",
+                   "GUMBR999",     "VORPA11 6",      "DRALA06 5",  "DRALA06 3",  "DRALA01 5",
+                   "DRALA01 1",    "DRALA15 1",      "GUMBA10 1",  "DRALA06 1",  "DRALA02 1",
+                   "GUMBA05 1",    "DRALA192 5",     "DRALA192 2", "TRANSAC 20", "cancel TRANSAC",
+                   "GUMBR999",     "VORPA11 1",      "EXIST"}));
 }
 
 TEST_F(FinalPosting, AnEmptyJournalIsDeletedAndAMissingOneIsLeftAlone) {
@@ -318,6 +318,30 @@ TEST_F(FinalPosting, ASumTooLargeForAnEntryFailsTheRun) {
   post();
   EXPECT_EQ(common_area.error_flag, "1");
   EXPECT_THAT(posted_summary(), IsEmpty());
+}
+
+/// Blanks would be posted as a debit of 2,020,202,020,202.02, and FF as nothing at all.
+TEST_F(FinalPosting, AnAmountThatIsNotANumberFailsTheRunBeforeItsVoucherIsPosted) {
+  using namespace std::string_view_literals;
+  for (const std::string_view bytes : {"        "sv, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    std::filesystem::remove(path_of(JOURNAL));
+    std::vector<Entry> day = DAY;
+    day[3].amount_bytes = bytes;  // read after the copies and summary of account 1101
+    record(day);
+    post();
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(
+        common_area.message_text,
+        "EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE C 000006 DEL 04/03/2024 (CUENTA 2102) NO "
+        "ES UN NUMERO");
+    EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+    EXPECT_EQ(counter(), 99);
+    EXPECT_THAT(marked_days(), IsEmpty());
+    EXPECT_EQ(journal_entries(), bytes_of_all(day));
+    common_area.error_flag = "0";
+    common_area.message_text = "";
+  }
 }
 
 TEST_F(FinalPosting, WithoutSummaryEntriesAFailedDrawIsRetriedAtTheNextLine) {
@@ -437,8 +461,43 @@ TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
   EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
 }
 
+/// A caller that left the journal's module open, as the cash desk does after its inserts, would
+/// have the run read through that open and not through an exclusive one of its own: another
+/// station's insert would then go through, behind the reading, and be deleted unposted.
+TEST_F(FinalPosting, NoOtherStationWritesToTheJournalDuringTheRun) {
+  record({DAY.begin(), DAY.end() - 1});
+  FileModule<JournalWorkFile> cash_desk{common_area, OPEN_MODE_NORMAL};
+  JournalRecord last = DAY.back().record();
+  ASSERT_EQ(cash_desk.insert(last), BTR_STATUS_SUCCESS);
+
+  const JournalRecord behind_the_reading = Entry{.account = "1000"}.record();
+  int inserted = -1;
+  const Interceptor first_copy{
+      "DRALA02", [&](Call& call) {
+        if (inserted < 0 && call.text(1) == "00002") {
+          inserted = as_other_station([&] {
+            JournalRecord entry = behind_the_reading;
+            FileModule<JournalWorkFile> other{common_area, OPEN_MODE_NORMAL};
+            return other.insert(entry);
+          });
+        }
+        call.forward();
+      }};
+  post();
+  EXPECT_EQ(inserted, BTR_STATUS_MODE_CLASH);
+  expect_day_posted();
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
 /// How the journal's removal goes, and what the existence test says of the journal's file.
-enum class Removal { REFUSED, DONE_BUT_ANSWERED_FAILURE, DONE_UNSEEN, DONE_SEEN_STILL };
+enum class Removal {
+  REFUSED,
+  DONE_BUT_ANSWERED_FAILURE,
+  DONE_UNSEEN,
+  DONE_SEEN_STILL,
+  REFUSED_THEN_UNTESTED,  ///< After the removal the existence test fails: "99".
+  DONE_THEN_UNTESTED,
+};
 
 struct Deletion {
   Removal removal;
@@ -450,9 +509,9 @@ struct Deletion {
 
 class JournalDeletion : public FinalPosting, public testing::WithParamInterface<Deletion> {};
 
-/// What decides is whether the journal's file is seen before its deletion and not after it, not the
-/// number of the module's message, which the suite's message program may clear once it has shown
-/// it.
+/// What decides is whether the journal's file is seen before its deletion and found missing after
+/// it, where an existence test that fails finds nothing either way; not the number of the module's
+/// message, which the suite's message program may clear once it has shown it.
 TEST_P(JournalDeletion, OnlyAJournalSeenGoneEndsThePostedRunWell) {
   const Deletion& deletion = GetParam();
   record(DAY);
@@ -464,22 +523,30 @@ TEST_P(JournalDeletion, OnlyAJournalSeenGoneEndsThePostedRunWell) {
                               }
                               ++shown;
                             }};
-  const Interceptor remove{"REMOVE", [&](Call& call) {
-                             if (deletion.removal != Removal::REFUSED) call.forward();
-                             if (deletion.removal == Removal::REFUSED ||
-                                 deletion.removal == Removal::DONE_BUT_ANSWERED_FAILURE) {
-                               call.at<CallResult>(1) = "99";
-                             }
-                           }};
-  const Interceptor exist{"EXIST", [&](Call& call) {
-                            call.forward();
-                            if (words_of(call.text(0)) != JOURNAL) return;
-                            if (deletion.removal == Removal::DONE_UNSEEN) {
-                              call.at<CallResult>(1) = "12";
-                            } else if (deletion.removal == Removal::DONE_SEEN_STILL) {
-                              call.at<CallResult>(1) = "00";
-                            }
-                          }};
+  const bool refused =
+      deletion.removal == Removal::REFUSED || deletion.removal == Removal::REFUSED_THEN_UNTESTED;
+  bool removal_asked = false;
+  const Interceptor remove{
+      "REMOVE", [&](Call& call) {
+        removal_asked = true;
+        if (!refused) call.forward();
+        if (refused || deletion.removal == Removal::DONE_BUT_ANSWERED_FAILURE) {
+          call.at<CallResult>(1) = "99";
+        }
+      }};
+  const Interceptor exist{
+      "EXIST", [&](Call& call) {
+        call.forward();
+        if (words_of(call.text(0)) != JOURNAL) return;
+        if (deletion.removal == Removal::DONE_UNSEEN) {
+          call.at<CallResult>(1) = "12";
+        } else if (deletion.removal == Removal::DONE_SEEN_STILL) {
+          call.at<CallResult>(1) = "00";
+        } else if (removal_asked && (deletion.removal == Removal::REFUSED_THEN_UNTESTED ||
+                                     deletion.removal == Removal::DONE_THEN_UNTESTED)) {
+          call.at<CallResult>(1) = "99";
+        }
+      }};
   post();
 
   EXPECT_EQ(shown, deletion.messages_shown);
@@ -501,17 +568,20 @@ TEST_P(JournalDeletion, OnlyAJournalSeenGoneEndsThePostedRunWell) {
 }
 
 std::string name_of_removal(const testing::TestParamInfo<Deletion>& info) {
-  constexpr std::array NAMES{"Refused", "DoneButAnsweredFailure", "DoneUnseen", "DoneSeenStill"};
+  constexpr std::array NAMES{"Refused",       "DoneButAnsweredFailure", "DoneUnseen",
+                             "DoneSeenStill", "RefusedThenUntested",    "DoneThenUntested"};
   return NAMES.at(static_cast<std::size_t>(info.param.removal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Removals, JournalDeletion,
-                         testing::Values(Deletion{Removal::REFUSED, true, true, true, 1},
-                                         Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, false, false,
-                                                  false, 1},
-                                         Deletion{Removal::DONE_UNSEEN, false, false, true, 0},
-                                         Deletion{Removal::DONE_SEEN_STILL, false, false, true, 0}),
-                         name_of_removal);
+INSTANTIATE_TEST_SUITE_P(
+    Removals, JournalDeletion,
+    testing::Values(Deletion{Removal::REFUSED, true, true, true, 1},
+                    Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, false, false, false, 1},
+                    Deletion{Removal::DONE_UNSEEN, false, false, true, 0},
+                    Deletion{Removal::DONE_SEEN_STILL, false, false, true, 0},
+                    Deletion{Removal::REFUSED_THEN_UNTESTED, false, true, true, 1},
+                    Deletion{Removal::DONE_THEN_UNTESTED, false, false, true, 0}),
+    name_of_removal);
 
 /// The check for entries below the start and the first read must agree that there is a journal.
 TEST_F(FinalPosting, AJournalThatOneReadFindsAndTheOtherDoesNotIsAFailedRead) {

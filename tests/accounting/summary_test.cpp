@@ -1,4 +1,6 @@
 // The accounting summary as VORPT27A, VORPT28A and VORPT29A print it.
+#include <filesystem>
+
 #include "tests/accounting/accounting_test.h"
 
 namespace treasury::test {
@@ -187,6 +189,91 @@ TEST_F(AccountingSummary, TheListingAndEverySummaryLeaveAVoidedEntryOut) {
   }
   EXPECT_THAT(posted, testing::UnorderedElementsAre("C11011 10000", "C11013 5000", "C21022 10000",
                                                     "C33013 7000", "R11011 10000", "R21022 10000"));
+}
+
+/// Blanks, from a record area moved to spaces, would read as 2,020,202,020,202.02 and FF as zero.
+TEST_F(AccountingSummary, NoReportPrintsASumMadeFromAnAmountThatIsNotANumber) {
+  using namespace std::string_view_literals;
+  const std::string total = "IMPORTE INVALIDO TOTAL FECHA IMPORTE INVALIDO";
+  const Strings soles{"IMPORTE INVALIDO 1101-001 CAJA IMPORTE INVALIDO", "2102-001 AHORROS 105.00",
+                      total, std::string{total}.replace(23, 5, "OFICINA"),
+                      std::string{total}.replace(23, 5, "EMPRESA")};
+  const Strings dollars{"20.00 1101-002 CAJA", "2102-002 AHORROS 20.00", "20.00 TOTAL FECHA 20.00",
+                        "20.00 TOTAL OFICINA 20.00", "20.00 TOTAL EMPRESA 20.00"};
+  const auto invalid_total = [](std::string_view label) {
+    return "* TOTAL " + std::string{label} + " * IMPORTE INVALIDO IMPORTE INVALIDO";
+  };
+  const auto listed_total = [](std::string_view label) {
+    return "* TOTAL " + std::string{label} + " * 20.00 20.00";
+  };
+  const Strings listed_totals{"* TOTAL COMPROBANTE * 100.00 100.00",
+                              invalid_total("COMPROBANTE"),
+                              invalid_total("CAJA"),
+                              invalid_total("SEC.DES."),
+                              invalid_total("04/03/2024"),
+                              invalid_total("ORIGEN"),
+                              invalid_total("OFICINA"),
+                              invalid_total("GENERAL"),
+                              listed_total("COMPROBANTE"),
+                              listed_total("D"),
+                              listed_total("SEC.DES."),
+                              listed_total("05/03/2024"),
+                              listed_total("ORIGEN"),
+                              listed_total("OFICINA"),
+                              listed_total("GENERAL")};
+  const auto expect_flagged = [&](const char* program) {
+    EXPECT_EQ(common_area.error_flag, "1") << program;
+    EXPECT_EQ(
+        common_area.message_text,
+        "EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE C 000002 DEL 04/03/2024 (CUENTA 1101) NO "
+        "ES UN NUMERO")
+        << program;
+    common_area.error_flag = "0";
+    common_area.message_text = "";
+  };
+  const auto list = [&](Text<1> consistency) {
+    Date every_date = "00000000";
+    Text<1> every_currency = "3";
+    Text<1> no = "N";
+    VORPT26A(&common_area, &every_date, &every_currency, &every_date, &every_currency, &every_date,
+             &every_currency, &every_date, &every_currency, &no, &consistency);
+  };
+  for (const std::string_view bytes : {"        "sv, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    std::filesystem::remove(path_of(R"(D:\CTASCTES\VORPA11.DAT)"));
+    record({{.voucher = 1, .account = "1101", .side = "1", .amount = 100'00},
+            {.voucher = 1, .account = "2102", .side = "2", .amount = 100'00},
+            {.voucher = 2, .account = "1101", .side = "1", .amount_bytes = bytes},
+            {.voucher = 2, .account = "2102", .side = "2", .amount = 5'00},
+            DAY[6],
+            DAY[7]});
+
+    list("N");
+    Strings totals = outline();
+    std::erase_if(totals, [](const std::string& line) { return !line.starts_with("* TOTAL"); });
+    EXPECT_EQ(totals, listed_totals);
+    EXPECT_THAT(outline(), testing::Contains("C 000002 1101 GLOSA IMPORTE INVALIDO"));
+    expect_flagged("VORPT26A");
+    list("S");
+    EXPECT_THAT(outline(), ElementsAre(HasSubstr("#"), "C 000002 1101 GLOSA IMPORTE INVALIDO",
+                                       "C 000002 2102 GLOSA 5.00", invalid_total("COMPROBANTE")));
+    expect_flagged("VORPT26A");
+
+    for (auto* program : {VORPT27A, VORPT28A}) {
+      summarise(program);
+      Strings summary = outline();
+      std::erase_if(summary, [](const std::string& line) { return line.starts_with('#'); });
+      EXPECT_EQ(summary, soles + dollars);
+      expect_flagged(program == VORPT27A ? "VORPT27A" : "VORPT28A");
+    }
+  }
+
+  // A voided entry's amount is never summed, and so never looked at.
+  std::filesystem::remove(path_of(R"(D:\CTASCTES\VORPA11.DAT)"));
+  record({{.side = "1"}, {.side = "3", .amount_bytes = "        "}});
+  list("N");
+  summarise(VORPT28A);
+  EXPECT_EQ(common_area.error_flag, "0");
 }
 
 TEST_F(AccountingSummary, FiltersAndOperatorBreaks) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/call.h"
 #include "platform/suite.h"
 #include "records/card_export_control_record.h"
 #include "records/card_record.h"
@@ -21,10 +22,11 @@ using testing::IsEmpty;
 
 const std::string EXPORT_FOLDER = R"(D:\keld\exportar\)";
 const std::string TEMPORARY_FOLDER = R"(D:\keld\tarvendo\temp\)";
-const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
+/// The station's own names for the export of company 0001, group 0007 (station 7).
+const std::string TEMPORARY_FILE = TEMPORARY_FOLDER + "0001000700000007.txt";
 const std::string FIRST_EXPORT = EXPORT_FOLDER + "20240315_0001_Altas.Txt";
 /// Where the export waits to be whole and, with transactions, committed.
-const std::string FIRST_WAITING_EXPORT = TEMPORARY_FOLDER + "20240315_0001_Altas.Txt";
+const std::string WAITING_EXPORT = TEMPORARY_FOLDER + "0001000700000007_Altas.Txt";
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -270,17 +272,19 @@ TEST_F(CardExport, TheSequenceWrapsAndTheRestOfTheControlRecordStays) {
   EXPECT_THAT(controls(), ElementsAre("0001000720240315000000420000000000000077"));
 }
 
-TEST_F(CardExport, NamesTheTemporaryFileAfterTheDigitsOfTheUserNumber) {
+TEST_F(CardExport, NamesTheStationsFilesAfterTheDigitsOfCompanyGroupAndStation) {
   store<CardFile>({card(1)});
-  common_area.user_number = std::string_view{R"(..\..\x)"};
+  common_area.station_number = std::string_view{R"(..\..\x)"};
   Strings created;
   FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
     if (operation == RT_FILE_OPEN_OUTPUT) created.emplace_back(name);
     return "";
   }};
   EXPECT_EQ(run(), "");
-  EXPECT_THAT(created,
-              ElementsAre(TEMPORARY_FOLDER + "0000008009073025.txt", FIRST_WAITING_EXPORT));
+  EXPECT_EQ(run(R"(.\x)"), "");
+  EXPECT_THAT(created, ElementsAre(TEMPORARY_FOLDER + "0001000700000080.txt",
+                                   TEMPORARY_FOLDER + "0001000700000080_Altas.Txt",
+                                   TEMPORARY_FOLDER + "0001000800000080.txt"));
   EXPECT_EQ(card_statuses(), "6");
   EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
@@ -410,7 +414,7 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
     start_over({card(1), card(2)});
     {
       FileHandlerFaults not_created{[](unsigned operation, std::string_view name) {
-        return operation == RT_FILE_OPEN_OUTPUT && name == FIRST_WAITING_EXPORT ? "30" : "";
+        return operation == RT_FILE_OPEN_OUTPUT && name == WAITING_EXPORT ? "30" : "";
       }};
       EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
     }
@@ -430,40 +434,153 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
   }
 }
 
-TEST_F(CardExport, AnExportThatCannotTakeItsNameWaitsWholeAndNamed) {
+TEST_F(CardExport, AnExportThatCannotTakeItsNameTakesItsMarksBack) {
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
     start_over({card(1), card(2)});
     std::filesystem::remove(path_of(EXPORT_FOLDER));
-    EXPECT_EQ(run(),
-              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
-                  FIRST_WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
-    EXPECT_EQ(card_statuses(), "66");
-    EXPECT_EQ(counted_cards(), 2);
+    EXPECT_EQ(run(), "No se ha podido renombrar archivo con tarjetas");
+    EXPECT_EQ(card_statuses(), "33");
+    EXPECT_EQ(counted_cards(), 0);
+    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000000001000000000000"));
+    // Two marks and two set backs.
     EXPECT_THAT(notice_headings(),
-                ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-    const Strings lines = lines_of(FIRST_WAITING_EXPORT);
-    ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(lines[0].substr(21, 10), "0001000002");
+                testing::UnorderedElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                              "VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                              "VORPA27 00 VORPT59", "VORPA27 01 VORPT59"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
 
-    // The next export of the day passes over the waiting one's number.
+    // The number stays used, as by an export without cards.
     make_folder(EXPORT_FOLDER);
-    store<CardFile>({card(3)});
     EXPECT_EQ(run(), "");
     EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0002_Altas.Txt"));
-    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+    EXPECT_EQ(counted_cards(), 2);
   }
+}
+
+TEST_F(CardExport, AnExportWhoseMarksCannotBeTakenBackWaitsNamedAndGoesOutWithTheNextRun) {
+  start_over({card(1), card(2)});
+  std::filesystem::remove(path_of(EXPORT_FOLDER));
+  {
+    int updates = 0;
+    RecordManagerFaults second_set_back{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && ++updates == 4 ? BTR_STATUS_IO_ERROR
+                                                            : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n completa en: " +
+                  WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "66");
+  EXPECT_EQ(counted_cards(), 2);
+
+  make_folder(EXPORT_FOLDER);
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000020002000000000000"));
+}
+
+/// Ends the transaction that the station holds, as a later program of its process would.
+void end_stations_transaction(CommonArea& common_area, Operation operation) {
+  NamedProgram transac{"TRANSAC"};
+  OperationCode code = operation;
+  StatusCode status;
+  transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+}
+
+TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
+  // Committed later in the process, the marks stand and the export goes out; aborted, neither.
+  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+    SCOPED_TRACE(later);
+    start_over({card(1), card(2)});
+    {
+      RecordManagerFaults faults{[](const RecordManagerCall& call) {
+        const bool control_insert =
+            call.operation == BTR_INSERT && call.file.ends_with("VORPA27.DAT");
+        return control_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
+                                                                         : BTR_STATUS_SUCCESS;
+      }};
+      EXPECT_EQ(run(),
+                "Error al grabar control de exportaciones. No se ha podido anular la "
+                "transacci\xF3n. Quedan: " +
+                    WAITING_EXPORT + ", " + TEMPORARY_FILE);
+    }
+    EXPECT_THAT(take_reports(), ElementsAre("VORPA27 2 2"));
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
+                ElementsAre("0001000700000007.txt", "0001000700000007_Altas.Txt"));
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre("9000000000000001", "9000000000000002"));
+
+    // While the transaction stays open, no run of the station begins.
+    EXPECT_EQ(run(), "No se ha podido iniciar la transacci\xF3n");
+    EXPECT_EQ(files_in(TEMPORARY_FOLDER).size(), 2U);
+
+    end_stations_transaction(common_area, later);
+    EXPECT_EQ(card_statuses(), later == BTR_END_TRANSACTION ? "66" : "33");
+    EXPECT_EQ(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  }
+}
+
+TEST_F(CardExport, ACommitThatAnswersFailureButWasMadeGoesOut) {
+  store<CardFile>({card(1), card(2)});
+  Interceptor made_but_failed{"TRANSAC", [](Call& call) {
+                                call.forward();
+                                if (call.at<OperationCode>(1).value() == BTR_END_TRANSACTION) {
+                                  call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                }
+                              }};
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+  EXPECT_EQ(counted_cards(), 2);
+}
+
+TEST_F(CardExport, ARenamingThatAnswersFailureButWasMadeLeavesTheExportInPlace) {
+  store<CardFile>({card(1), card(2)});
+  Interceptor made_but_failed{"RENAME", [](Call& call) {
+                                call.forward();
+                                call.at<CallResult>(2) = "30";
+                              }};
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+}
+
+TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
+  store<CardFile>({card(1), card(2), card(3)});
+  // Killed as it commits: the whole export waits, and no card is marked.
+  ASSERT_TRUE(killed_at_call({"TRANSAC"}, 2, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "333");
+  const Strings left{"0001000700000007.txt", "0001000700000007_Altas.Txt"};
+  ASSERT_EQ(files_in(TEMPORARY_FOLDER), left);
+
+  common_area.station_number = 8;
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(files_in(TEMPORARY_FOLDER), left);
+  EXPECT_EQ(card_statuses(), "666");
+
+  // The cut-short run's cards have gone out since, marked by another station.
+  common_area.station_number = 7;
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+  EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
 
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
 /// utilities, the notices' included.
 class KilledCardExport : public CardExport {
  protected:
-  /// Walks the kill points, from a fresh start each, and gives how many it walked.
-  template <class Check>
-  int walk_kill_points(Check check_what_is_left) {
+  /// Walks the kill points, from a fresh start each, and gives how many it walked. After each
+  /// kill the export is run again, as its caller would.
+  template <class Check, class CheckRerun>
+  int walk_kill_points(Check check_what_is_left, CheckRerun check_what_the_rerun_leaves) {
     int n = 1;
     for (;; ++n) {
       SCOPED_TRACE(n);
@@ -472,6 +589,9 @@ class KilledCardExport : public CardExport {
         break;
       }
       check_what_is_left();
+      EXPECT_EQ(run(), "");
+      EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+      check_what_the_rerun_leaves();
     }
     const int walked = n - 1;
     EXPECT_EQ(walked, calls_of_a_whole_run());
@@ -516,28 +636,36 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
   int before_commit = 0;
   int waiting = 0;
   int in_place = 0;
-  const int walked = walk_kill_points([&] {
-    if (card_statuses() == "333") {
-      ++before_commit;
-      EXPECT_THAT(controls(), IsEmpty());
-      EXPECT_THAT(notice_headings(), IsEmpty());
-      EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
-      return;
-    }
-    EXPECT_EQ(card_statuses(), "666");
-    EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
-    EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
-                                               "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
-    if (files_in(EXPORT_FOLDER).empty()) {
-      ++waiting;  // between the commit and the renaming
-      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
-    } else {
-      ++in_place;
-      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
-      EXPECT_FALSE(exists(FIRST_WAITING_EXPORT));
-    }
-  });
+  const int walked = walk_kill_points(
+      [&] {
+        if (card_statuses() == "333") {
+          ++before_commit;
+          EXPECT_THAT(controls(), IsEmpty());
+          EXPECT_THAT(notice_headings(), IsEmpty());
+          EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+          return;
+        }
+        EXPECT_EQ(card_statuses(), "666");
+        EXPECT_THAT(controls(), ElementsAre("0001000720240315000000030001000000000000"));
+        EXPECT_THAT(notice_headings(), ElementsAre("VORPA26 01 VORPT59", "VORPA26 01 VORPT59",
+                                                   "VORPA26 01 VORPT59", "VORPA27 00 VORPT59"));
+        if (files_in(EXPORT_FOLDER).empty()) {
+          ++waiting;  // between the commit and the renaming
+          EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+        } else {
+          ++in_place;
+          EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+          EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+          EXPECT_FALSE(exists(WAITING_EXPORT));
+        }
+      },
+      [&] {
+        // The cards are in one export whatever the kill left.
+        EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+        EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+        EXPECT_EQ(card_statuses(), "666");
+        EXPECT_EQ(counted_cards(), 3);
+      });
   EXPECT_GT(before_commit, 0);
   EXPECT_EQ(waiting, 1);   // the renaming itself
   EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
@@ -548,36 +676,58 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
   common_area.transaction_mode = "2";
   int marked_without_line = 0;
   int marked_with_lines_gathered = 0;
-  walk_kill_points([&] {
-    const std::string statuses = card_statuses();
-    // The cards are marked in their order, and each is announced after its mark.
-    EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
-    const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
-    EXPECT_LE(notice_headings().size(), marked + 1);
+  int all_exported_after_rerun = 0;
+  int marked_without_export_after_rerun = 0;
+  walk_kill_points(
+      [&] {
+        const std::string statuses = card_statuses();
+        // The cards are marked in their order, and each is announced after its mark.
+        EXPECT_THAT((std::set<std::string>{"333", "633", "663", "666"}), Contains(statuses));
+        const auto marked = static_cast<std::size_t>(std::ranges::count(statuses, '6'));
+        EXPECT_LE(notice_headings().size(), marked + 1);
 
-    if (!files_in(EXPORT_FOLDER).empty()) {
-      EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
-      EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
-      EXPECT_EQ(statuses, "666");
-      return;
-    }
-    if (marked == 0) return;
-    // The temporary file shows its lines once it has been closed, before the export is written.
-    const Strings gathered = exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
-    if (gathered.empty()) {
-      ++marked_without_line;
-    } else {
-      ++marked_with_lines_gathered;
-      EXPECT_EQ(gathered, all_three);
-      EXPECT_EQ(statuses, "666");
-    }
-    if (exists(FIRST_WAITING_EXPORT) &&
-        cards_in_whole_export(FIRST_WAITING_EXPORT) != Strings{"partial"}) {
-      EXPECT_EQ(cards_in_whole_export(FIRST_WAITING_EXPORT), all_three);
-    }
-  });
+        if (!files_in(EXPORT_FOLDER).empty()) {
+          EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+          EXPECT_EQ(cards_in_whole_export(FIRST_EXPORT), all_three);
+          EXPECT_EQ(statuses, "666");
+          return;
+        }
+        if (marked == 0) return;
+        // The temporary file shows its lines once it has been closed, before the export is written.
+        const Strings gathered =
+            exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
+        if (gathered.empty()) {
+          ++marked_without_line;
+        } else {
+          ++marked_with_lines_gathered;
+          EXPECT_EQ(gathered, all_three);
+          EXPECT_EQ(statuses, "666");
+        }
+        if (exists(WAITING_EXPORT) && cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
+          EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+        }
+      },
+      [&] {
+        // No card goes out twice; those that the killed run marked before its export was whole go
+        // out in none, and wait to be set back.
+        std::multiset<std::string> exported;
+        for (const std::string& name : files_in(EXPORT_FOLDER)) {
+          for (const std::string& number : cards_in_whole_export(EXPORT_FOLDER + name)) {
+            exported.insert(number);
+          }
+        }
+        for (const std::string& number : exported) EXPECT_EQ(exported.count(number), 1U) << number;
+        EXPECT_EQ(card_statuses(), "666");
+        if (exported.size() == 3) {
+          ++all_exported_after_rerun;
+        } else {
+          ++marked_without_export_after_rerun;
+        }
+      });
   EXPECT_GT(marked_without_line, 0);
   EXPECT_GT(marked_with_lines_gathered, 0);
+  EXPECT_GT(all_exported_after_rerun, 0);
+  EXPECT_GT(marked_without_export_after_rerun, 0);
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
@@ -591,8 +741,7 @@ class UnfinishedCardExport : public CardExport {
   std::string run_with_kept_file_faults(const FileHandlerFaults::Decision& kept_file_fault) {
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
       if (name.starts_with(KEPT_FILE)) return kept_file_fault(operation, name);
-      return std::string_view{operation == RT_FILE_CLOSE && name == FIRST_WAITING_EXPORT ? "34"
-                                                                                         : ""};
+      return std::string_view{operation == RT_FILE_CLOSE && name == WAITING_EXPORT ? "34" : ""};
     }};
     Interceptor not_removed{"REMOVE", [&](Call& call) {
                               if (!removal_fails(call.text(0))) return call.forward();
@@ -611,17 +760,17 @@ class UnfinishedCardExport : public CardExport {
   }
 
   bool removal_fails(std::string_view name) const {
-    return (waiting_export_stays && name.starts_with(FIRST_WAITING_EXPORT)) ||
+    return (waiting_export_stays && name.starts_with(WAITING_EXPORT)) ||
            (kept_file_stays && name.starts_with(KEPT_FILE));
   }
 
   bool waiting_export_stays = true;  ///< Whether a removal of the unfinished export fails.
   bool kept_file_stays = false;      ///< Whether a removal of the kept file fails.
 
-  /// The temporary file's name takes the next hundredth.
-  const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073026.txt";
+  /// Under the user's number and the time, which the next run of the station leaves alone.
+  const std::string KEPT_FILE = TEMPORARY_FOLDER + "0000004209073025.txt";
   const std::string MESSAGE_START =
-      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + FIRST_WAITING_EXPORT +
+      "Error al cerrar archivo con tarjetas. Archivo incompleto: " + WAITING_EXPORT +
       ". Quedan tarjetas marcadas sin exportar: ";
 };
 
@@ -629,7 +778,7 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
             MESSAGE_START + KEPT_FILE);
   EXPECT_THAT(files_in(TEMPORARY_FOLDER),
-              ElementsAre("0000004209073026.txt", "20240315_0001_Altas.Txt"));
+              ElementsAre("0000004209073025.txt", "0001000700000007_Altas.Txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
 
   // A run that starts in the same hundredth of a second leaves the kept file alone.
@@ -650,7 +799,7 @@ TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
     EXPECT_EQ(run_with_kept_file_faults([](unsigned, std::string_view) { return ""; }),
               MESSAGE_START + KEPT_FILE);
     EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("90000000 0000001"));
-    std::filesystem::remove(path_of(FIRST_WAITING_EXPORT));
+    std::filesystem::remove(path_of(WAITING_EXPORT));
   }
 }
 
@@ -682,8 +831,51 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
                        ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
   EXPECT_EQ(card_statuses(), "636");
-  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073026.txt"));
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
   EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+}
+
+TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers) {
+  const std::string start =
+      "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+      ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
+  const struct {
+    int lines_lost;
+    std::string names;
+  } cases[] = {
+      {1, "9000000000000002"},
+      {2, "9000000000000002, 9000000000000003"},  // 196 characters
+      {3, "9000000000000002 y 2 m\xE1s"},         // the second card would leave no room to count
+      {11, "9000000000000002 y 10 m\xE1s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines_lost);
+    // Every card's mark stays, and the temporary file has lost the lines of all but card 1.
+    std::vector<CardRecord> cards;
+    for (int number = 1; number <= c.lines_lost + 1; ++number) cards.push_back(card(number));
+    start_over(cards);
+    bool closed = false;
+    FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+      if (name != TEMPORARY_FILE) return "";
+      if (operation == RT_FILE_CLOSE && !std::exchange(closed, true)) return "30";
+      if (operation == RT_FILE_OPEN_INPUT) {
+        const std::string bytes = read_file(TEMPORARY_FILE);
+        write_file(TEMPORARY_FILE, bytes.substr(0, bytes.find('\n') + 1));
+      }
+      return "";
+    }};
+    int updates = 0;
+    RecordManagerFaults set_backs{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && ++updates > c.lines_lost + 1 ? BTR_STATUS_IO_ERROR
+                                                                          : BTR_STATUS_SUCCESS;
+    }};
+    const std::string message = run();
+    EXPECT_EQ(message, start + c.names);
+    EXPECT_LE(message.size(), 200U);
+    EXPECT_EQ(take_reports(), Strings(c.lines_lost + 1, "VORPA26 3 2"));
+    EXPECT_EQ(card_statuses(), std::string(c.lines_lost + 1, '6'));
+    EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000001"));
+  }
 }
 
 TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
@@ -693,25 +885,39 @@ TEST_F(UnfinishedCardExport, NamesAKeptFileWrittenInPartThatCannotBeRemoved) {
               return operation == RT_FILE_WRITE ? "30" : "";
             }),
             "Error al cerrar archivo con tarjetas. Quedan tarjetas marcadas sin exportar: " +
-                TEMPORARY_FILE + ". Archivo incompleto: " + KEPT_FILE);
+                TEMPORARY_FOLDER + "0000004209073026.txt. Archivo incompleto: " + KEPT_FILE);
   EXPECT_THAT(files_in(TEMPORARY_FOLDER),
               ElementsAre("0000004209073025.txt", "0000004209073026.txt"));
-  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE), ElementsAre("9000000000000001", "9000000000000002"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FOLDER + "0000004209073026.txt"),
+              ElementsAre("9000000000000001", "9000000000000002"));
+}
+
+TEST_F(UnfinishedCardExport, CountsTheFileThatTheMessageHasNoRoomFor) {
+  kept_file_stays = true;  // and so does the unfinished export
+  EXPECT_EQ(run_with_kept_file_faults([](unsigned operation, std::string_view) {
+              return operation == RT_FILE_WRITE ? "30" : "";
+            }),
+            MESSAGE_START + TEMPORARY_FILE + " y 1 m\xE1s");
+  EXPECT_THAT(
+      files_in(TEMPORARY_FOLDER),
+      ElementsAre("0000004209073025.txt", "0000004209073026.txt", "20240315_0001_Altas.Txt"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {
-  for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
+  // Under a name of its own, which a kept file written in part may have taken.
+  const std::pair<unsigned, const char*> cases[]{{RT_FILE_OPEN_OUTPUT, "0000004209073025.txt"},
+                                                 {RT_FILE_WRITE, "0000004209073026.txt"},
+                                                 {RT_FILE_CLOSE, "0000004209073026.txt"}};
+  for (const auto& [failing, whole_file] : cases) {
     SCOPED_TRACE(failing);
     start_over({card(1), card(2)});
     EXPECT_EQ(run_with_kept_file_faults([&](unsigned operation, std::string_view) {
                 return operation == failing ? "30" : "";
               }),
-              MESSAGE_START + TEMPORARY_FILE);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER),
-                ElementsAre("0000004209073025.txt", "20240315_0001_Altas.Txt"));
-    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+              MESSAGE_START + TEMPORARY_FOLDER + whole_file);
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre(whole_file, "0001000700000007_Altas.Txt"));
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FOLDER + whole_file),
                 ElementsAre("9000000000000001", "9000000000000002"));
-    std::filesystem::remove(path_of(TEMPORARY_FILE));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "records/print_queue_record.h"
 #include "tests/checks/check_test.h"
@@ -18,10 +19,10 @@ class FixedCheck : public CheckTest {
  protected:
   FixedCheck() { check.check_amount = 7'654'321'09; }
 
-  static Strings form() {
+  static Strings form(std::string_view payee = "ANA TORRES") {
     Strings lines(18);
     lines[0] = line_of({{74, "7,654,321.09"}});
-    lines[3] = "0000000077ANA TORRES";
+    lines[3] = "0000000077" + std::string{payee};
     lines[5] = line_of({{36, "SIETE MILLONES SEISCIENTOS CINCUENTA Y CUATRO MIL TRES"}});
     lines[7] = line_of({{25, "CIENTOS VEINTIUNO CON 09/100"}});
     return lines;
@@ -101,9 +102,10 @@ class QueuedCheck : public FixedCheck {
   }
 
   /// The line `number` of the form (from 1), as the queue holds it.
-  static Text<204> queued_line(std::size_t sequence, std::size_t number) {
+  static Text<204> queued_line(std::size_t sequence, std::size_t number,
+                               const Strings& lines = form()) {
     return Text<204>::joined({"USER004282", Digits<4>{sequence % 10'000}, number == 1 ? "99" : "01",
-                              Text<180>{form()[number - 1]}, "Q1\x12\x34\x56\x78\x90\x1F"});
+                              Text<180>{lines[number - 1]}, "Q1\x12\x34\x56\x78\x90\x1F"});
   }
 
   /// A line of another check of the same user.
@@ -115,7 +117,8 @@ class QueuedCheck : public FixedCheck {
   void make_queue(Uniqueness numbers) {
     std::string path{QUEUE};
     const CreateSpecification specification{{{numbers, {{1, PrintQueueRecord::KEY_LENGTH}}}}};
-    ASSERT_EQ(create_keyed_file(common_area, path, specification, sizeof(PrintQueueRecord), 1024),
+    ASSERT_EQ(create_keyed_file(common_area, path, specification, sizeof(PrintQueueRecord), 1024,
+                                CREATE_REPLACING),
               BTR_STATUS_SUCCESS);
   }
 
@@ -175,27 +178,41 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
     bool last_insert_fails;  ///< Before it, so that the check is taken out again.
     Strings reports;         ///< Without transactions.
     std::size_t lines_left;  ///< Of the check, from its first, without transactions.
+    Status answer = BTR_STATUS_IO_ERROR;
   };
-  // Each line is looked for (Get Equal) and inserted. Taken out, line 17 goes first: its Get Equal
-  // is the 19th, its Delete the first.
+  // Each line is looked for (Get Equal), inserted and read back (Get Equal, Get Next). Taken out,
+  // line 17 goes first: its Get Equal is the 36th, its Delete the first.
   const Strings insert_failed{"TRABAJO 2 18"};
   const Strings look_failed{"TRABAJO 2 18", "TRABAJO 5 2"};
   const Strings delete_failed{"TRABAJO 2 18", "TRABAJO 4 2"};
   const std::vector<Case> cases{
-      {BTR_OPEN, 1, false, {"TRABAJO 0 2"}, 0},      {BTR_GET_EQUAL, 1, false, {"TRABAJO 5 2"}, 0},
-      {BTR_GET_EQUAL, 9, false, {"TRABAJO 5 2"}, 0}, {BTR_GET_EQUAL, 18, false, {"TRABAJO 5 2"}, 0},
-      {BTR_INSERT, 1, false, {"TRABAJO 2 2"}, 0},    {BTR_INSERT, 9, false, {"TRABAJO 2 2"}, 0},
-      {BTR_INSERT, 18, false, {"TRABAJO 2 2"}, 0},   {BTR_CLOSE, 1, false, {"TRABAJO 1 2"}, 18},
-      {BTR_GET_EQUAL, 19, true, look_failed, 17},    {BTR_GET_EQUAL, 27, true, look_failed, 9},
-      {BTR_GET_EQUAL, 35, true, look_failed, 1},     {BTR_DELETE, 1, true, delete_failed, 17},
-      {BTR_DELETE, 9, true, delete_failed, 9},       {BTR_DELETE, 17, true, delete_failed, 1},
+      {BTR_OPEN, 1, false, {"TRABAJO 0 2"}, 0},
+      {BTR_GET_EQUAL, 1, false, {"TRABAJO 5 2"}, 0},
+      {BTR_GET_EQUAL, 10, false, {"TRABAJO 5 2"}, 0},
+      {BTR_GET_EQUAL, 35, false, {"TRABAJO 5 2"}, 0},
+      {BTR_GET_EQUAL, 36, false, {"TRABAJO 5 2"}, 0},
+      {BTR_GET_NEXT, 1, false, {"TRABAJO 6 2"}, 0},
+      {BTR_GET_NEXT, 18, false, {"TRABAJO 6 2"}, 0},
+      {BTR_INSERT, 1, false, {"TRABAJO 2 2"}, 0},
+      {BTR_INSERT, 9, false, {"TRABAJO 2 2"}, 0},
+      {BTR_INSERT, 18, false, {"TRABAJO 2 2"}, 0},
+      {BTR_CLOSE, 1, false, {"TRABAJO 1 2"}, 18},
+      {BTR_GET_EQUAL, 36, true, look_failed, 17},
+      {BTR_GET_EQUAL, 44, true, look_failed, 9},
+      {BTR_GET_EQUAL, 52, true, look_failed, 1},
+      // An end of the file is no evidence that the line is gone.
+      {BTR_GET_EQUAL, 36, true, {"TRABAJO 2 18", "TRABAJO 5 9"}, 17, BTR_STATUS_END_OF_FILE},
+      {BTR_DELETE, 1, true, delete_failed, 17},
+      {BTR_DELETE, 9, true, delete_failed, 9},
+      {BTR_DELETE, 17, true, delete_failed, 1},
   };
   std::size_t sequence = 0;
   for (const bool transactions : {true, false}) {
     common_area.transaction_mode = transactions ? " " : "2";
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "operation " << c.operation << ", call " << c.failing
-                                      << (transactions ? ", in a transaction" : ""));
+      SCOPED_TRACE(testing::Message()
+                   << "operation " << c.operation << ", call " << c.failing << ", answer "
+                   << c.answer << (transactions ? ", in a transaction" : ""));
       sequence += 100;
       common_area.caller_operation = Text<6>::joined({"00", Digits<4>{sequence}});
       print_check();  // a whole check, which stays
@@ -208,8 +225,7 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
         if (c.last_insert_fails && call.operation == BTR_INSERT && n == 18) {
           return BTR_STATUS_DISK_FULL;
         }
-        return call.operation == c.operation && n == c.failing ? BTR_STATUS_IO_ERROR
-                                                               : BTR_STATUS_SUCCESS;
+        return call.operation == c.operation && n == c.failing ? c.answer : BTR_STATUS_SUCCESS;
       }};
       print_check();
       // An aborted transaction takes every line back: none is taken out by itself.
@@ -290,45 +306,141 @@ TEST_F(QueuedCheck, FailsWhereNoRunOfNumbersIsFree) {
 }
 
 TEST_F(QueuedCheck, TakesOutOnlyItsOwnLinesWhereNumbersRepeat) {
+  enum class Then { TAKEN, NINTH_FAILS, WALK_ENDS };
   make_queue(DUPLICATES);
-  // The fifth look misses the line under 105, as if another station had put it there between that
-  // look and the insert. Later the check meets 110 taken, or its ninth line fails.
+  // The fifth line's look (the ninth Get Equal: each line is read back too) misses the line under
+  // 105, as if another station had put it there between that look and the insert. The check then
+  // meets that line first under 105 and starts again at 106, where it meets 110 taken. Or its ninth
+  // line fails; or the walk through the lines under 105, to take its own out, ends in an end of the
+  // file.
   const std::vector<Text<204>> others{other_line(105), other_line(110)};
   put_in_queue(others);
-  for (const bool ninth_fails : {false, true}) {
+  for (const Then then : {Then::TAKEN, Then::NINTH_FAILS, Then::WALK_ENDS}) {
     for (const bool transactions : {true, false}) {
-      SCOPED_TRACE(testing::Message() << (ninth_fails ? "failed" : "taken")
-                                      << (transactions ? ", in a transaction" : ""));
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(then) << (transactions ? ", in a transaction" : ""));
       common_area.transaction_mode = transactions ? " " : "2";
       common_area.caller_operation = "000100";
-      int looks = 0;
-      int inserts = 0;
-      const RecordManagerFaults race{[&](const RecordManagerCall& call) {
-        if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
-        if (call.operation == BTR_GET_EQUAL && ++looks == 5) return BTR_STATUS_KEY_NOT_FOUND;
-        if (call.operation == BTR_INSERT && ++inserts == 9 && ninth_fails) {
-          return BTR_STATUS_DISK_FULL;
-        }
-        return BTR_STATUS_SUCCESS;
-      }};
-      print_check();
+      {
+        int looks = 0;
+        int inserts = 0;
+        const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+          if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+          if (call.operation == BTR_GET_EQUAL && ++looks == 9) return BTR_STATUS_KEY_NOT_FOUND;
+          if (call.operation == BTR_INSERT && ++inserts == 9 && then == Then::NINTH_FAILS) {
+            return BTR_STATUS_DISK_FULL;
+          }
+          const bool on_from_the_other_line =
+              call.operation == BTR_GET_NEXT && call.call.text(3).substr(16, 4) == "OTRO";
+          return on_from_the_other_line && then == Then::WALK_ENDS ? BTR_STATUS_END_OF_FILE
+                                                                   : BTR_STATUS_SUCCESS;
+        }};
+        print_check();
+      }
       std::vector<Text<204>> expected = others;
-      if (ninth_fails) {
-        EXPECT_EQ(take_reports(), Strings{"TRABAJO 2 18"});
-        EXPECT_EQ(take_failure(), NOT_QUEUED);
-      } else {
-        EXPECT_EQ(take_failure(), "");
-        for (std::size_t line = 1; line <= 18; ++line) {
-          expected.push_back(queued_line(110 + line, line));
-        }
+      switch (then) {
+        case Then::TAKEN:
+          EXPECT_EQ(take_failure(), "");
+          for (std::size_t line = 1; line <= 18; ++line) {
+            expected.push_back(queued_line(110 + line, line));
+          }
+          break;
+        case Then::NINTH_FAILS:
+          EXPECT_EQ(take_reports(), Strings{"TRABAJO 2 18"});
+          EXPECT_EQ(take_failure(), NOT_QUEUED);
+          break;
+        case Then::WALK_ENDS:
+          // The line under 105 may be there still, so it stays the check's, with those before it.
+          EXPECT_EQ(take_reports(), Strings{"TRABAJO 6 9"});
+          if (transactions) {
+            EXPECT_EQ(take_failure(), NOT_QUEUED);
+          } else {
+            EXPECT_EQ(take_failure(),
+                      std::string{NOT_QUEUED} + " y parte de \xE9l queda en ella: secuencia 0101");
+            expected = {queued_line(101, 1),
+                        queued_line(102, 2),
+                        queued_line(103, 3),
+                        queued_line(104, 4),
+                        others[0],
+                        queued_line(105, 5),
+                        others[1]};
+          }
+          break;
       }
       EXPECT_EQ(queue(), expected);
-      if (!ninth_fails) {
+      if (queue() != others) {
         make_queue(DUPLICATES);
         put_in_queue(others);
       }
     }
   }
+}
+
+TEST_F(QueuedCheck, CountsANumberTakenWhereAnotherStationsLineIsLikeItsOwn) {
+  make_queue(DUPLICATES);
+  common_area.transaction_mode = "2";
+  // Another station's check alike came first under 101, after this station's look missed it.
+  const Text<204> others_first_line = queued_line(101, 1);
+  put_in_queue({others_first_line});
+  common_area.caller_operation = "000100";
+  {
+    int looks = 0;
+    const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+      const bool first_look =
+          call.file.ends_with("COLA.DAT") && call.operation == BTR_GET_EQUAL && ++looks == 1;
+      return first_look ? BTR_STATUS_KEY_NOT_FOUND : BTR_STATUS_SUCCESS;
+    }};
+    print_check();
+  }
+  EXPECT_EQ(take_failure(), "");
+  std::vector<Text<204>> expected{others_first_line};
+  for (std::size_t line = 1; line <= 18; ++line) expected.push_back(queued_line(101 + line, line));
+  EXPECT_EQ(queue(), expected);
+}
+
+TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
+  constexpr int CHECKS_EACH = 6;
+  make_queue(DUPLICATES);
+  common_area.transaction_mode = "2";
+  // The two checks differ in their fourth line alone, so most of their lines are alike. Each
+  // station's first check counts on from what its own catalogue look-up leaves in the common area.
+  const auto station = [this](const char* payee) {
+    return start_other_station([this, payee] {
+      check.payee_name = payee;
+      // A record manager a little slow between the look-up and the insert.
+      const RecordManagerFaults slow{[](const RecordManagerCall& call) {
+        if (call.operation == BTR_INSERT) std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        return BTR_STATUS_SUCCESS;
+      }};
+      int failed = 0;
+      for (int run = 0; run < CHECKS_EACH; ++run) {
+        print_check();
+        failed += take_failure().empty() ? 0 : 1;
+      }
+      return failed + static_cast<int>(take_reports().size());
+    });
+  };
+  const auto first = station("ANA TORRES");
+  const auto second = station("LUIS PAREDES");
+  EXPECT_EQ(first(), 0);
+  EXPECT_EQ(second(), 0);
+
+  // Read in the order of their numbers, the lines fall into whole checks, one line a number.
+  const std::vector<Text<204>> lines = queue();
+  ASSERT_EQ(lines.size(), 2U * CHECKS_EACH * 18);
+  std::map<std::string, int> checks;
+  for (std::size_t start = 0; start < lines.size(); start += 18) {
+    const std::size_t sequence = Digits<4>{lines[start].part(11, 4)}.value();
+    const std::string payee{Text<50>{lines[start + 3].part(27, 50)}.trimmed()};
+    std::vector<Text<204>> expected;
+    for (std::size_t line = 1; line <= 18; ++line) {
+      expected.push_back(queued_line(sequence + line - 1, line, form(payee)));
+    }
+    EXPECT_EQ(std::vector(lines.begin() + start, lines.begin() + start + 18), expected);
+    ++checks[payee];
+  }
+  EXPECT_EQ(checks, (std::map<std::string, int>{{"ANA TORRES", CHECKS_EACH},
+                                                {"LUIS PAREDES", CHECKS_EACH}}));
 }
 
 /// Any call of the record manager, the transaction's among them, fails in turn: the check is then
@@ -356,8 +468,9 @@ TEST_F(QueuedCheck, IsQueuedWholeAndUnflaggedOrNotAtAllAndFlaggedWhicheverCallFa
       EXPECT_EQ(lines, failure.empty() ? 18U : 0U) << failure;
       failed_runs += failure.empty() ? 0 : 1;
     }
-    // The queue's Open, 18 looks and 18 inserts, and with transactions the begin and the commit.
-    EXPECT_EQ(failed_runs, transactions ? 39 : 37);
+    // The queue's Open; for each of 18 lines its look, its insert and the two reads that read it
+    // back; and with transactions the begin and the commit.
+    EXPECT_EQ(failed_runs, transactions ? 75 : 73);
   }
 }
 

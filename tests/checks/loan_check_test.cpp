@@ -1,6 +1,10 @@
 // What is the loan check's own: its markup file, its wider line and the currency's name.
+#include <filesystem>
+
+#include "records/catalogue_record.h"
 #include "records/currency_record.h"
 #include "tests/checks/check_test.h"
+#include "tests/support/kill_points.h"
 
 namespace treasury::test {
 namespace {
@@ -78,7 +82,7 @@ TEST_F(LoanCheck, NamesItsOwnCurrency) {
   const Interceptor silent{"GUMBR17", [](Call&) {}};
   print_loan_check();
   EXPECT_THAT(take_failure(), HasSubstr("en letras"));
-  EXPECT_EQ(body(), "");
+  EXPECT_FALSE(exists(markup_name));
 }
 
 TEST_F(LoanCheck, RefusesACurrencyNameThatTheWordsLeaveNoRoomFor) {
@@ -99,7 +103,7 @@ TEST_F(LoanCheck, RefusesACurrencyNameThatTheWordsLeaveNoRoomFor) {
   check.currency_code = "005";
   print_loan_check();
   EXPECT_EQ(take_failure(), "El nombre de la moneda no cabe tras el importe en letras");
-  EXPECT_EQ(body(), "");
+  EXPECT_FALSE(exists(markup_name));
   EXPECT_EQ(take_printed(), Strings{});
   EXPECT_EQ(marks(), "SN");
 
@@ -113,10 +117,17 @@ TEST_F(LoanCheck, FailsWithItsMarkupFileOnlyWhenItIsPrintedFromIt) {
   use_model({"line"});
   for (const unsigned failing : {RT_FILE_OPEN_OUTPUT, RT_FILE_WRITE, RT_FILE_CLOSE}) {
     const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
-      return operation == failing && name.ends_with(".txt") ? "34" : "";
+      return operation == failing && name.find("vORPT10a1.txt") != name.npos ? "34" : "";
     }};
     print_loan_check();
     EXPECT_THAT(take_failure(), HasSubstr("archivo"));
+    EXPECT_EQ(files_in("."), Strings{}) << "operation " << failing;
+  }
+  {
+    const Interceptor refused{"RENAME", [](Call& call) { call.at<CallResult>(2) = "85"; }};
+    print_loan_check();
+    EXPECT_THAT(take_failure(), HasSubstr("archivo"));
+    EXPECT_EQ(files_in("."), Strings{});
   }
   EXPECT_EQ(take_printed(), Strings{});
   EXPECT_EQ(marks(), "N");
@@ -126,6 +137,49 @@ TEST_F(LoanCheck, FailsWithItsMarkupFileOnlyWhenItIsPrintedFromIt) {
   print_loan_check();
   EXPECT_EQ(take_failure(), "");
   EXPECT_EQ(marks(), "S");
+}
+
+// The print service reads the file by its name, so the name holds the whole markup or none.
+TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
+  use_model({"first line", "second line"});
+  const PrintRequest unprinted = request;
+  const auto print_unprinted = [&] {
+    request = unprinted;
+    print_loan_check();
+  };
+  print_unprinted();
+  const std::string whole = read_file(markup_name);
+  const Text<37> name = markup_name;
+  store<BankMovementFile>({movement("0000000078")});
+  check.document_number = "0000000078";
+
+  // Each pass begins with no file of the name, as the first check of that hundredth of a second.
+  int kills = 0, whole_left = 0;
+  for (int n = 1;
+       std::filesystem::remove(path_of(name.trimmed())),
+           killed_at_call({"EXTFH", "RENAME", "REMOVE", "_BTRV"}, n, print_unprinted);
+       ++n) {
+    ++kills;
+    for (const std::string& left : files_in(".")) {
+      EXPECT_EQ(left.find(name.trimmed()), 0U) << "kill " << n << " left " << left;
+      if (left == name.trimmed()) {
+        EXPECT_EQ(read_file(left), whole) << "kill " << n;
+        ++whole_left;
+      }
+    }
+  }
+  EXPECT_GE(kills, 10);  // the header's six records and the two lines are written one by one
+  EXPECT_GT(whole_left, 0);
+
+  // A working file that a kill left is written over by the next check of that name.
+  std::filesystem::remove(path_of(name.trimmed()));
+  ASSERT_TRUE(killed_at_call({"EXTFH"}, 4, print_unprinted));
+  EXPECT_EQ(files_in(".").size(), 1U);
+  print_unprinted();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(markup_name, name);
+  EXPECT_EQ(read_file(markup_name), whole);
+  EXPECT_EQ(files_in("."), Strings{std::string{name.trimmed()}});
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // VORPR01, which creates files, and VORPA04R, which rebuilds one.
+#include <optional>
+
 #include "records/catalogue_record.h"
 #include "records/create_specification.h"
 #include "records/voided_check_record.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -116,13 +119,110 @@ class Rebuild : public TreasuryTest {
   static void refuse(Call& call) { call.at<CallResult>(call.arguments.size() - 1) = "85"; }
 };
 
+/// The file in a folder of its own, where a renaming across folders can be refused, as where the
+/// current directory is on another drive.
+class RebuildAtItsPath : public Rebuild {
+ protected:
+  static constexpr std::string_view FOLDER = R"(D:\CHEQUES)";
+  static constexpr std::string_view PATH = R"(D:\CHEQUES\ANULADOS.DAT)";
+  static constexpr std::string_view REBUILD_FILE = "00000007";
+  static constexpr std::string_view COPY_BACK = R"(D:\CHEQUES\ANULADOS.DAT.00000007.new)";
+  static constexpr std::string_view ASIDE = R"(D:\CHEQUES\ANULADOS.DAT.00000007.old)";
+  static constexpr const char* REFUSED_RENAMING = "VORPA04 14 85";
+
+  RebuildAtItsPath() {
+    make_folder(FOLDER);
+    catalogue("VORPA04", PATH, 219);
+    store_checks();
+    stored = records_on_file();
+  }
+
+  void store_checks() {
+    std::vector<VoidedCheckRecord> checks(3);
+    for (std::size_t i = 0; i < checks.size(); ++i) checks[i].check_number = std::to_string(i);
+    store<VoidedCheckFile>(checks);
+  }
+
+  Strings records_on_file() {
+    Strings records;
+    for (const auto& check : records_of<VoidedCheckFile>()) records.emplace_back(text_of(check));
+    return records;
+  }
+
+  static void refuse_across_folders(Call& call) {
+    const auto folder_of = [&](std::size_t argument) {
+      const std::string_view name = without_trailing_blanks(call.text(argument));
+      return name.substr(0, name.rfind('\\') + 1);
+    };
+    if (folder_of(0) != folder_of(1)) return refuse(call);
+    call.forward();
+  }
+
+  /// The stored checks at the path, and no other file there or in the current directory.
+  testing::AssertionResult every_check_at_the_path_alone() {
+    const Strings beside_path = files_in(FOLDER);
+    const Strings in_current_directory = files_in(".");
+    if (beside_path != Strings{"ANULADOS.DAT"} || !in_current_directory.empty()) {
+      return testing::AssertionFailure() << "files " << testing::PrintToString(beside_path)
+                                         << " and " << testing::PrintToString(in_current_directory);
+    }
+    const Strings records = records_on_file();
+    if (records != stored) return testing::AssertionFailure() << records.size() << " records";
+    return testing::AssertionSuccess();
+  }
+
+  /// What a rebuild cut short leaves when it has removed the file before its rebuild file took the
+  /// path: the rebuild file holds every check, and the path no file.
+  void leave_the_records_in_the_rebuild_file_alone() {
+    std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
+    std::filesystem::remove(path_of(PATH));
+  }
+
+  /// Kills a rebuild at each call of the record manager and of the file utilities in turn, each
+  /// from the state that `set_up` makes; after each kill rebuilds again as the caller would, and
+  /// expects every check at the path alone. Gives how many kill points it walked.
+  int walk_kill_points(const std::function<void()>& set_up, bool renamings_refused) {
+    std::optional<Interceptor> refusal;
+    if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(testing::Message() << "killed at " << n);
+      for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
+        for (const std::string& name : files_in(folder))
+          std::filesystem::remove(path_of(folder) / name);
+      }
+      store_checks();
+      set_up();
+      if (!killed_at_call({"_BTRV", "VORPR01", "EXIST", "REMOVE", "RENAME"}, n,
+                          [&] { VORPA04R(&common_area); })) {
+        break;
+      }
+      VORPA04R(&common_area);
+      const Strings reports = take_reports();
+      const bool only_refusals = std::ranges::all_of(
+          reports, [](const std::string& report) { return report == REFUSED_RENAMING; });
+      EXPECT_TRUE(only_refusals) << testing::PrintToString(reports);
+      EXPECT_EQ(common_area.error_flag, "0");
+      const testing::AssertionResult left = every_check_at_the_path_alone();
+      EXPECT_TRUE(left);
+      if (!left || !only_refusals) break;
+    }
+    return n - 1;
+  }
+
+  Strings stored;
+};
+
 TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
-  CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "REMOVE", "RENAME"};
+  CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "EXIST", "REMOVE", "RENAME"};
   rebuild();
-  EXPECT_THAT(calls.take(),
-              ElementsAre("GUMBA02 5", "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9",
-                          "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6",
-                          "_BTRV 1", "_BTRV 1", "REMOVE", "RENAME"));
+  EXPECT_THAT(
+      calls.take(),
+      ElementsAre("GUMBA02 5", "REMOVE", "EXIST", "_BTRV 0", "EXIST", "VORPR01", "cancel VORPR01",
+                  "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2",
+                  "_BTRV 6", "_BTRV 1", "_BTRV 1",
+                  // The old file steps aside for the new one, and goes once that has its path.
+                  "RENAME", "EXIST", "EXIST", "RENAME", "RENAME", "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
@@ -144,164 +244,223 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
   }
 }
 
-TEST_F(Rebuild, AFailedSwapLeavesTheRecordsAtTheirPath) {
+// Where the rebuild file cannot take the path, its records are copied back beside the path, and
+// the copy takes the path in its place.
+TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
   {
-    Interceptor rename{"RENAME", refuse};
+    const Interceptor rename{"RENAME", refuse_across_folders};
+    CallLog calls{"VORPR01", "RENAME", "REMOVE"};
+    rebuild();
+    EXPECT_THAT(calls.take(), ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
+                                          "RENAME", "RENAME",  // the old file back at its path
+                                          "VORPR01", "cancel VORPR01", "RENAME", "RENAME", "RENAME",
+                                          "REMOVE", "REMOVE"));
+  }
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+  EXPECT_TRUE(every_check_at_the_path_alone());
+
+  // Neither can take the path: the old file stays there.
+  {
+    const Interceptor rename{"RENAME", refuse};
     rebuild();
   }
-  EXPECT_EQ(checks_on_file(), 3U);
-  for (const bool removes_all_the_same : {false, true}) {
-    Interceptor remove{"REMOVE", [&](Call& call) {
-                         const bool is_data_file = call.text(0)[1] == ':';
-                         if (!is_data_file || removes_all_the_same) call.forward();
-                         if (is_data_file) refuse(call);
-                       }};
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, REFUSED_RENAMING));
+  EXPECT_TRUE(every_check_at_the_path_alone());
+
+  // The old file that cannot be removed once aside goes in the next rebuild.
+  {
+    const Interceptor remove{"REMOVE", [](Call& call) {
+                               if (call.text(0).starts_with(ASIDE)) return refuse(call);
+                               call.forward();
+                             }};
     rebuild();
-    EXPECT_EQ(checks_on_file(), 3U);
   }
-  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", "VORPA04 4 85", "VORPA04 4 85"));
+  EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
+  rebuild();
+  EXPECT_TRUE(every_check_at_the_path_alone());
+  EXPECT_EQ(common_area.error_flag, "0");
 }
 
-// When the copy cannot take the file's name, its records are copied back to the file's path.
-TEST_F(Rebuild, ACopyBackThatFailsLeavesNothingAtThePathAndNamesTheCopy) {
-  constexpr std::string_view PATH = R"(D:\CTASCTES\ANULADOS.DAT)";
-  constexpr std::string_view COPY = "00000007";
-  catalogue("VORPA04", PATH, 219);
-  std::vector<VoidedCheckRecord> checks(3);
-  for (std::size_t i = 0; i < checks.size(); ++i) checks[i].check_number = std::to_string(i);
-  store<VoidedCheckFile>(checks);
-  const auto records_on_file = [this] {
-    Strings records;
-    for (const auto& check : records_of<VoidedCheckFile>()) records.emplace_back(text_of(check));
-    return records;
-  };
-  const Strings stored = records_on_file();
-  const std::string named =
-      "El archivo de cheques anulados no se pudo reponer. Sus registros "
-      "quedan en: " +
-      std::string{COPY};
+// A copy back that fails takes away what it wrote: the old file, whole at the path, stays.
+TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   struct Case {
     Operation operation;
     std::string_view file;
-    int nth;  ///< of these calls once the copy could not take the file's name
+    int nth;  ///< of these calls once the rebuild file could not take the path
     const char* reported;
     bool removes = true;
   };
   for (const Case& c :
-       {Case{BTR_CREATE, PATH, 1, "VORPA04 14 2"}, Case{BTR_OPEN, PATH, 1, "VORPA04 0 2"},
-        Case{BTR_INSERT, PATH, 1, "VORPA04 2 2"}, Case{BTR_INSERT, PATH, 2, "VORPA04 2 2"},
-        Case{BTR_INSERT, PATH, 3, "VORPA04 2 2"},
-        Case{BTR_GET_GREATER_OR_EQUAL, COPY, 1, "VORPA04 9 2"},
-        Case{BTR_GET_NEXT, COPY, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, PATH, 1, "VORPA04 1 2"},
-        Case{BTR_INSERT, PATH, 2, "VORPA04 2 2", false}}) {
+       {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
+        Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
+        Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
+        Case{BTR_OPEN, REBUILD_FILE, 2, "VORPA04 0 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 1, "VORPA04 9 2"},
+        Case{BTR_GET_NEXT, REBUILD_FILE, 2, "VORPA04 6 2"},
+        Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
+        Case{BTR_INSERT, COPY_BACK, 2, "VORPA04 2 2", false}}) {
     SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
-    bool renamed = false;
+    bool refused = false;
     int calls = 0;
-    RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-      const bool failing =
-          renamed && call.operation == c.operation && call.file == c.file && ++calls == c.nth;
-      return failing ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
-    }};
-    Interceptor rename{"RENAME", [&](Call& call) {
-                         renamed = true;
-                         refuse(call);
-                       }};
-    Interceptor remove{"REMOVE", [&](Call& call) {
-                         if (renamed && !c.removes) return refuse(call);
-                         call.forward();
-                       }};
-    common_area.error_flag = "0";
-    rebuild({std::string{COPY}});
-    EXPECT_THAT(take_reports(), ElementsAre("VORPA04 14 85", c.reported));
-    EXPECT_EQ(common_area.error_flag, "1");
-    if (c.removes) {
-      EXPECT_EQ(common_area.message_text.trimmed(), named);
-      EXPECT_FALSE(exists(PATH));
-    } else {
-      EXPECT_EQ(common_area.message_text.trimmed(),
-                named + ". Archivo incompleto: " + std::string{PATH});
-      std::filesystem::remove(path_of(PATH));
+    {
+      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        const bool counted = (refused || c.file == REBUILD_FILE) && call.operation == c.operation &&
+                             call.file == c.file;
+        return counted && ++calls == c.nth ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      Interceptor rename{"RENAME", [&](Call& call) {
+                           refused = true;
+                           refuse_across_folders(call);
+                         }};
+      Interceptor remove{"REMOVE", [&](Call& call) {
+                           if (!c.removes && call.text(0).starts_with(COPY_BACK))
+                             return refuse(call);
+                           call.forward();
+                         }};
+      common_area.error_flag = "0";
+      rebuild();
     }
-    catalogue("VORPA04", COPY, 219);
-    EXPECT_EQ(records_on_file(), stored);
-    std::filesystem::remove(std::string{COPY});
-    catalogue("VORPA04", PATH, 219);
-    store<VoidedCheckFile>(checks);
+    EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, c.reported));
+    EXPECT_EQ(common_area.error_flag, "0");
+    if (c.removes) {
+      EXPECT_TRUE(every_check_at_the_path_alone());
+    } else {
+      EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.new"}));
+      EXPECT_EQ(records_on_file(), stored);
+      rebuild();  // and the next rebuild takes it away
+      EXPECT_TRUE(every_check_at_the_path_alone());
+    }
   }
 }
 
-TEST_F(Rebuild, NeverTouchesTheOnlyCopyThatAnInterruptedOneLeft) {
-  as_other_station([&] {
-    Interceptor die{"RENAME", [](Call&) { std::_Exit(0); }};
-    return VORPA04R(&common_area);
-  });
-  const std::string only_copy = read_file("00000007");
-  rebuild({"00000007"});  // with no file to rebuild
-  store<VoidedCheckFile>({{}});
-  rebuild({"00000007"});
-  EXPECT_EQ(read_file("00000007"), only_copy);
-  catalogue("VORPA04", "00000007", 219);
-  EXPECT_EQ(checks_on_file(), 3U);
+// A file that another station makes at the path while the old one is aside takes its place. Should
+// the copy back then fail, the rebuild file holds the only copy of the records: it stays, named.
+TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile) {
+  VoidedCheckRecord made_anew;
+  made_anew.check_number = "9";
+  int refusals = 0;
+  Interceptor rename{"RENAME", [&](Call& call) {
+                       const bool across = !call.text(0).starts_with(FOLDER);
+                       if (across && ++refusals == 2) {
+                         EXPECT_EQ(as_other_station([&] {
+                                     store<VoidedCheckFile>({made_anew});
+                                     return 0;
+                                   }),
+                                   0);
+                       }
+                       refuse_across_folders(call);
+                     }};
+  RecordManagerFaults faults{[](const RecordManagerCall& call) {
+    const bool fails = call.operation == BTR_INSERT && call.file == COPY_BACK;
+    return fails ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+  }};
+  rebuild({std::string{REBUILD_FILE}});
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2"));
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
+  EXPECT_EQ(records_on_file(), Strings{std::string{text_of(made_anew)}});
+  catalogue("VORPA04", REBUILD_FILE, 219);
+  EXPECT_EQ(records_on_file(), stored);
 }
 
-TEST_F(Rebuild, ARepeatedKeyFailsTheCopyAndKeepsTheOldFile) {
-  constexpr const char* PATH = R"(D:\CTASCTES\REPEATS.DAT)";
-  catalogue("VORPA04", PATH, 219);
+// An old file left aside that cannot come back under the empty path is named, and nothing is
+// rebuilt until it is back.
+TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
+  std::filesystem::rename(path_of(PATH), path_of(ASIDE));
   {
-    // Another creator made the file, and let key 0 repeat.
-    const std::string lenient = CreateSpecification{
-        {
-            {DUPLICATES, {{1, 37}}},
-            {DUPLICATES, {{1, 4}, {38, 1}, {5, 33}, {215, 5}}},
-        }}.encode(219, 1024);
-    RecordManagerFaults creator{[&](const RecordManagerCall& call) {
-      if (call.operation == BTR_CREATE) {
-        EXPECT_EQ(call.call.text(3).size(), lenient.size());
-        std::ranges::copy(lenient, static_cast<char*>(call.call.arguments[3].data));
-      }
-      return BTR_STATUS_SUCCESS;
-    }};
-    std::vector<VoidedCheckRecord> checks(3);
-    for (auto& check : checks) check.company_code = "0001";
-    checks[0].void_reason = "FIRST";
-    checks[1].void_reason = "TWIN";
-    checks[2].check_number = "0000000002";
-    store<VoidedCheckFile>(checks);
-  }
-  const std::string old_file = read_file(PATH);
-
-  CallLog calls{"REMOVE", "RENAME"};
-  rebuild();
-  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 2 5"));
-  EXPECT_THAT(calls.take(), ElementsAre("REMOVE"));  // the temporary file's
-  EXPECT_TRUE(read_file(PATH) == old_file);          // not even opened for writing
-  std::vector<std::string> reasons;
-  for (const auto& check : records_of<VoidedCheckFile>()) {
-    reasons.emplace_back(check.void_reason.trimmed());
-  }
-  EXPECT_THAT(reasons, ElementsAre("FIRST", "TWIN", ""));
-}
-
-TEST_F(Rebuild, NamesTheTemporaryFileAfterTheDigitsOfTheStationNumber) {
-  for (const auto& [station, name] :
-       {std::pair{R"(..\..\x)", "00000080"}, {R"(D:\x)", "40080000"}}) {
-    SCOPED_TRACE(station);
-    common_area.station_number = std::string_view{station};
-    Strings created;
-    RecordManagerFaults watch{[&](const RecordManagerCall& call) {
-      if (call.operation == BTR_CREATE) created.emplace_back(call.file);
-      return BTR_STATUS_SUCCESS;
-    }};
+    const Interceptor rename{"RENAME", refuse};
     rebuild();
-    EXPECT_THAT(created, ElementsAre(name));
-    EXPECT_EQ(checks_on_file(), 3U);
   }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: " +
+                std::string{ASIDE});
+  EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT.00000007.old"});
+
+  common_area.error_flag = "0";
+  rebuild();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
-TEST_F(Rebuild, RefusesARecordLengthBeyondItsArea) {
-  catalogue("VORPA04", R"(D:\CTASCTES\VORPA04.DAT)", 220);
-  rebuild();
-  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 22"));
+// A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
+// the records: the next rebuild puts it in place first, renamed or copied back.
+TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
+  for (const bool renamings_refused : {false, true}) {
+    SCOPED_TRACE(renamings_refused ? "renamings refused" : "renamed");
+    leave_the_records_in_the_rebuild_file_alone();
+    {
+      std::optional<Interceptor> refusal;
+      if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      rebuild();
+    }
+    if (renamings_refused) {
+      EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, REFUSED_RENAMING));
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_TRUE(every_check_at_the_path_alone());
+  }
+
+  // Where the rebuild file cannot take the path, the message names it.
+  leave_the_records_in_the_rebuild_file_alone();
+  const std::string only_copy = read_file(REBUILD_FILE);
+  {
+    const Interceptor rename{"RENAME", refuse};
+    rebuild({std::string{REBUILD_FILE}});
+  }
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, REFUSED_RENAMING));
+  const std::string named =
+      "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007";
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(), named);
+  EXPECT_EQ(files_in(FOLDER), Strings{});
+  EXPECT_EQ(read_file(REBUILD_FILE), only_copy);
+
+  // Nor is it touched once a file has been made anew at the path without its records.
+  common_area.error_flag = "0";
+  common_area.message_text = "";
+  store<VoidedCheckFile>({{}});
+  const std::string made_anew = read_file(PATH);
+  rebuild({std::string{REBUILD_FILE}});
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(), named);
+  EXPECT_EQ(read_file(REBUILD_FILE), only_copy);
+  EXPECT_EQ(read_file(PATH), made_anew);
+}
+
+// Killed at any point and run again, the rebuild leaves every check at the path, and nothing
+// beside it.
+TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
+  // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
+  // the test for the old file aside), the old file's open and the test for a rebuild file left.
+  constexpr int BEGINNING = 2 + 4;
+  // The creation of a file and its record manager's Create, its open, the first read, an insert
+  // and a read for each of three checks, and the two closes.
+  constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 2;
+  // The renaming refused while the path has the old file, the tests for the two files, the old
+  // file aside, the renaming, the removal of the old file.
+  constexpr int PLACEMENT = 6;
+  // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
+  // and the old file back.
+  constexpr int REFUSED_PLACEMENT = 8;
+  // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
+  constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
+  // The rebuild file left alone takes the path before the rebuild, once the old file's open has
+  // not found it and the test has found the rebuild file: its renaming, the open and the test
+  // again.
+  constexpr int RESTORING = 3;
+  // Its renaming refused and the test for it, its copy back under the path's working name (with
+  // its open), which takes the path at once, the rebuild file's removal, the open and the test.
+  constexpr int RESTORING_BY_COPY_BACK = 2 + (1 + COPY + 1 + 1) + 2;
+
+  const auto as_stored = [] {};
+  const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
+  EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+  EXPECT_EQ(walk_kill_points(as_stored, true), BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+  EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
+  EXPECT_EQ(walk_kill_points(left_alone, true),
+            BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
 }
 
 }  // namespace

@@ -165,6 +165,25 @@ TEST_P(EveryModule, CleansItsTextsAndFindsItsPlace) {
             expected.fixed_path ? "D:" + std::string{expected.fixed_path} : R"(C:\LISTED.DAT)");
 }
 
+// A creator replaces any file at the path, and the existence test may miss a file that is there.
+TEST_P(EveryModule, KeepsItsRecordsWhenTheExistenceTestMissesItsFile) {
+  const std::string record = sample_record();
+  module.record = record;
+  ASSERT_EQ(module.call(BTR_INSERT), "0000000");
+  module.call(BTR_CLOSE);
+
+  Interceptor misses{"EXIST", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+  CallLog creators{"VORPR01", "NALTR01", "DRALR05"};
+  for (const char* mode : {"000", "00p", "00r"}) {
+    SCOPED_TRACE(mode);
+    module.record.assign(record.size(), '?');
+    EXPECT_EQ(module.call(BTR_GET_FIRST, 0, mode), "0000000");
+    EXPECT_EQ(module.record, record);
+    module.call(BTR_CLOSE);
+  }
+  EXPECT_EQ(creators.take(), Strings{});
+}
+
 INSTANTIATE_TEST_SUITE_P(All, EveryModule, testing::ValuesIn(MODULES),
                          testing::PrintToStringParamName());
 

@@ -37,8 +37,8 @@ TEST_F(Template, AFirstRequestMakesItsCallsInOrder) {
   CallLog calls{"GUMBA02", "Gumbr995", "EXIST", "VORPR01", "_BTRV", "QUITA", "Gumbr974", "Jupsa04"};
   EXPECT_EQ(banks.with("001A\tB").call(BTR_INSERT), "0000000");
   EXPECT_THAT(calls.take(), ElementsAre("GUMBA02 5", "Gumbr995", "cancel Gumbr995", "EXIST",
-                                        "VORPR01", "cancel VORPR01", "_BTRV 0", "QUITA", "QUITA",
-                                        "_BTRV 2", "Gumbr974", "Jupsa04 2"));
+                                        "_BTRV 0", "VORPR01", "cancel VORPR01", "_BTRV 0", "QUITA",
+                                        "QUITA", "_BTRV 2", "Gumbr974", "Jupsa04 2"));
   EXPECT_EQ(banks.trimmed_record(), "001A B");
   EXPECT_EQ(common_area.caller_operation, "000002");
 

@@ -59,6 +59,24 @@ TEST(Fields, CountersWrapAndAnyBytesDecodeWithinRange) {
   }
 }
 
+TEST(Fields, APackedNumberTellsWhetherItsBytesAreOne) {
+  for (const auto& [bytes, valid] : {std::pair{"\0\0\0\0\x12\x34\x56\x7D"sv, true},
+                                     {"\0\0\0\0\0\0\0\x0F"sv, true},
+                                     {"\x99\x99\x99\x99\x99\x99\x99\x9C"sv, true},
+                                     {"        "sv, false},
+                                     {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv, false},
+                                     {"\0\0\0\0\0\0\0\0"sv, false},
+                                     {"\0\0\0\0\0\0\x0A\x0C"sv, false},
+                                     {"\xA0\0\0\0\0\0\0\x0C"sv, false},
+                                     {"\0\0\0\0\0\0\0\x0B"sv, false}}) {
+    EXPECT_EQ(from_text<PackedAmount>(bytes).is_valid(), valid) << testing::PrintToString(bytes);
+  }
+  EXPECT_TRUE(Packed<8>{920240305}.is_valid());
+  EXPECT_FALSE(from_text<Packed<8>>("\x10\0\0\0\x0F"sv).is_valid());  // the spare half
+  EXPECT_FALSE(from_text<Packed<8>>("\0\0\0\0\x0D"sv).is_valid());
+  EXPECT_TRUE(PackedAmount{}.is_valid() && PackedAmount{-1}.is_valid());
+}
+
 TEST_F(TreasuryTest, ChangeStampsComeInTwoOrders) {
   const std::string who{"\0\0\0\x04\x2F\0\0\0\0\x7F"sv};
   const std::string time{"\0\x90\x73\x02\x5F"sv};

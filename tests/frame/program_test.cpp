@@ -114,12 +114,13 @@ TEST_F(ProgramFrame, WorkingDataLastsUntilACancelAndKeepsItsAddress) {
   BankRecord bank;
   banks.insert(bank);
   banks.get_equal(bank);
-  ASSERT_EQ(opened_blocks.size(), 1U);
+  // The Open that found no file, and the one after its creation.
+  ASSERT_EQ(opened_blocks.size(), 2U);
 
   rt_cancel("vorpa01");
   EXPECT_EQ(banks.get_equal(bank), BTR_STATUS_SUCCESS);
-  ASSERT_EQ(opened_blocks.size(), 2U);
-  EXPECT_EQ(opened_blocks[0], opened_blocks[1]);
+  ASSERT_EQ(opened_blocks.size(), 3U);
+  EXPECT_EQ(opened_blocks[1], opened_blocks[2]);
 }
 
 TEST_F(ProgramFrame, ABadCallEndsTheRunWithOneClearLine) {

@@ -60,6 +60,10 @@ TEST_F(RecordManagerTest, CreatesOnlySoundFilesAndHonoursTheirKeys) {
   EXPECT_EQ(TestFile(common_area, R"(D:\NO\FOLDER)").create(), BTR_STATUS_CREATE_FAILED);
   EXPECT_EQ(TestFile(common_area, R"(Q:\UNMAPPED)").create(), BTR_STATUS_UNUSABLE_NAME);
   EXPECT_EQ(one.contents(), "AAA ");
+  EXPECT_EQ(one.create(TWO_KEYS, CREATE_UNLESS_PRESENT), BTR_STATUS_FILE_EXISTS);
+  EXPECT_EQ(one.contents(), "AAA ");
+  EXPECT_EQ(TestFile(common_area, R"(D:\FRESH.DAT)").create(TWO_KEYS, CREATE_UNLESS_PRESENT),
+            BTR_STATUS_SUCCESS);
 
   ASSERT_EQ(one.create({.keys = {{UNIQUE, {{1, 3}}, false}}, .fill = '\xFF'}), BTR_STATUS_SUCCESS);
   EXPECT_EQ(one.call(BTR_GET_FIRST), BTR_STATUS_REOPEN_RETRY);

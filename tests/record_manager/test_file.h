@@ -21,8 +21,9 @@ struct TestFile {
                                data_length, key_buffer, number);
   }
 
-  Status create(const CreateSpecification& specification = TWO_KEYS) {
-    return create_keyed_file(common_area, name, specification, record.size(), 1024);
+  Status create(const CreateSpecification& specification = TWO_KEYS,
+                CreateMode mode = CREATE_REPLACING) {
+    return create_keyed_file(common_area, name, specification, record.size(), 1024, mode);
   }
   Status open(OpenMode mode = OPEN_MODE_NORMAL) {
     data_length = record.size();

@@ -50,13 +50,13 @@ TEST_F(ReportWriterTest, CreatesOpensAndClosesItsFilesInOrder) {
   }};
   run_report();
 
-  EXPECT_EQ(calls,
-            (Strings{"HIRKA01.DAT 14", "HIRKA01.DAT 0",  "HIRKA01.DAT 2", "HIRKA01.DAT 2",
-                     "HIRKA01.DAT 1",  "HIRKA03.DAT 14", "HIRKA01.DAT 0", "HIRKA01.DAT 5",
-                     "HIRKA01.DAT 3",  "HIRKA01.DAT 27", "HIRKA01.DAT 2", "HIRKA03.DAT 0",
-                     "HIRKA03.DAT 2",  "HIRKA01.DAT 5",  "00000001.1 14", "00000001.1 0 key -1",
-                     "00000001.1 2",   "HIRKA01.DAT 3",  "HIRKA01.DAT 1", "00000001.1 1",
-                     "HIRKA03.DAT 1"}));
+  EXPECT_EQ(calls, (Strings{"HIRKA01.DAT 14 key -1", "HIRKA01.DAT 0", "HIRKA01.DAT 2",
+                            "HIRKA01.DAT 2",         "HIRKA01.DAT 1", "HIRKA03.DAT 14 key -1",
+                            "HIRKA01.DAT 0",         "HIRKA01.DAT 5", "HIRKA01.DAT 3",
+                            "HIRKA01.DAT 27",        "HIRKA01.DAT 2", "HIRKA03.DAT 0",
+                            "HIRKA03.DAT 2",         "HIRKA01.DAT 5", "00000001.1 14",
+                            "00000001.1 0 key -1",   "00000001.1 2",  "HIRKA01.DAT 3",
+                            "HIRKA01.DAT 1",         "00000001.1 1",  "HIRKA03.DAT 1"}));
 
   const auto file = [](char length_low, char length_high, char keys) {
     return std::string{length_low, length_high, 0, 0x10, keys, 0} + "0000\x20\0"s + "0000";

@@ -2,7 +2,9 @@
 #include <map>
 
 #include "platform/transaction.h"
+#include "records/catalogue_record.h"
 #include "tests/report_writer/report_fixture.h"
+#include "tests/support/keyed_records.h"
 
 namespace treasury::test {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(SpoolNumberingTest, ACounterThatRestartsGivesTheFirstFreeNumber) {
   run_report();
   EXPECT_EQ(job_keys(), (Strings{"00100000001", "00100000002", "00100000003"}));
   EXPECT_EQ(spooled_jobs(common_area).front().texts(), Strings{"FIRST"});
+}
+
+TEST_F(SpoolNumberingTest, AnExistenceTestThatMissesTheSharedFilesCostsNoJob) {
+  run_report({{NEW_PAGE, "FIRST"}});
+  {
+    Interceptor misses{"EXIST", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+    run_report({{NEW_PAGE, "SECOND"}});
+  }
+  EXPECT_EQ(job_keys(), (Strings{"00100000001", "00100000002"}));
+  Strings indexed;
+  for (const auto& entry : records_at<SpoolIndexRecord>(common_area, INDEX_PATH)) {
+    indexed.emplace_back(text_of(entry.index_spool_key));
+  }
+  EXPECT_EQ(indexed, (Strings{"00100000001", "00100000002"}));
+  EXPECT_EQ(last_job(common_area).texts(), Strings{"SECOND"});
 }
 
 TEST_F(SpoolNumberingTest, AControlFileLeftEmptyByAnAbortGetsItsCounters) {

@@ -1,0 +1,51 @@
+// An entry's amount as the journal's reports take it. One that is not a packed number (blanks, say,
+// from a record area moved to spaces) is summed into no figure: its columns, and those of every sum
+// that it went into, hold a mark, and the run's message names its voucher.
+#pragma once
+
+#include <string>
+
+#include "COPYS/editing/dates.h"
+#include "COPYS/editing/picture.h"
+#include "COPYS/frame/processing_program.h"
+#include "COPYS/journal/sums.h"
+#include "records/journal_record.h"
+
+namespace treasury {
+
+/// Fits the narrowest amount columns of the reports, 17.
+inline constexpr std::string_view INVALID_AMOUNT_MARK = "IMPORTE INVALIDO";
+
+/// The amount on the side that the caller has chosen.
+inline Sums sums_of_amount(const PackedAmount& amount, bool is_credit) {
+  if (!amount.is_valid()) return Sums::invalid();
+  const Cents cents = amount.value();
+  return is_credit ? Sums{.credit = cents} : Sums{.debit = cents};
+}
+
+/// The mark at the right of the picture's columns.
+inline std::string invalid_amount_columns(const Picture& picture) {
+  std::string columns(picture.width(), ' ');
+  columns.replace(columns.size() - INVALID_AMOUNT_MARK.size(), INVALID_AMOUNT_MARK.size(),
+                  INVALID_AMOUNT_MARK);
+  return columns;
+}
+
+inline std::string edited_amount(const Picture& picture, const PackedAmount& amount) {
+  return amount.is_valid() ? picture.edit(amount.value()) : invalid_amount_columns(picture);
+}
+
+/// One side of the sums, `&Sums::debit` or `&Sums::credit`.
+inline std::string edited_sum(const Picture& picture, const Sums& sums, Cents Sums::*side) {
+  return sums.holds_invalid_amount ? invalid_amount_columns(picture) : picture.edit(sums.*side);
+}
+
+/// Flags the run, naming the first such entry's voucher, date and account.
+inline void fail_on_invalid_amount(RunOutcome& outcome, const JournalRecord& entry) {
+  outcome.fail(Text<200>::joined({"EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE ",
+                                  entry.voucher_type, " ", entry.journal_voucher_number, " DEL ",
+                                  full_day_month_year(entry.entry_date), " (CUENTA ",
+                                  entry.ledger_account_number.trimmed(), ") NO ES UN NUMERO"}));
+}
+
+}  // namespace treasury
