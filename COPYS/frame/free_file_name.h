@@ -31,9 +31,12 @@ std::optional<std::invoke_result_t<NameAt, const Time&>> free_file_name(Time tim
   for (int attempt = 0; attempt < FREE_FILE_NAME_ATTEMPTS; ++attempt, ++time) {
     auto name = name_at(time);
     switch (file_presence(bytes_of(name))) {
-      case FilePresence::ABSENT: return name;
-      case FilePresence::PRESENT: continue;
-      case FilePresence::UNKNOWN: return std::nullopt;
+      case FilePresence::ABSENT:
+        return name;
+      case FilePresence::PRESENT:
+        continue;
+      case FilePresence::UNKNOWN:
+        return std::nullopt;
     }
   }
   return std::nullopt;
