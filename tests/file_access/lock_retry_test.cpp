@@ -311,7 +311,8 @@ class LockWalks : public LockRetry {
         others_change();
       }
       if (!step.record.empty()) module.with(step.record);
-      transcript.push_back(module.call(step.operation) + ' ' + std::string{module.trimmed_record()});
+      const std::string status = module.call(step.operation);
+      transcript.push_back(status + ' ' + std::string{module.trimmed_record()});
     }
     EXPECT_TRUE(all_locks_met());
     EXPECT_THAT(read_all(module, 0), ElementsAreArray(walk.contents));
@@ -384,21 +385,29 @@ TEST_F(LockWalks, AWalkThatMeetsALockGoesAsItWouldWithout) {
                     movement("0001ZZ", "", "AFTER")}},
       {.name = "an Update while another station deletes the record",
        .in_journal = true,
-       .records = {journal_twin("ONE"), journal_twin("TWO"), journal_twin("THREE")},
-       .steps = {{BTR_GET_FIRST}, {BTR_GET_NEXT}, {BTR_UPDATE, journal_twin("SECOND")}},
-       .locked = {2},
-       .others_record = journal_twin("TWO"),
-       .contents = {journal_twin("ONE"), journal_twin("THREE")},
+       .records = {journal_twin("ONE"), journal_twin("TWO")},
+       .steps = {{BTR_GET_FIRST}, {BTR_UPDATE, journal_twin("FIRST")}},
+       .locked = {1},
+       .others_record = journal_twin("ONE"),
+       .contents = {journal_twin("TWO")},
        .reports = {"VORPA11 3 80"}},
       {.name = "an Update while another station moves the record",
        .in_journal = true,
-       .records = {journal_twin("ONE"), journal_twin("TWO"), journal_twin("THREE")},
-       .steps = {{BTR_GET_FIRST}, {BTR_GET_NEXT}, {BTR_UPDATE, journal_twin("SECOND")}},
-       .locked = {2},
-       .others_record = journal_twin("TWO"),
-       .moved_to = entry("ZZ", "TWO"),
-       .contents = {journal_twin("ONE"), journal_twin("THREE"), entry("ZZ", "TWO")},
+       .records = {journal_twin("ONE"), journal_twin("TWO")},
+       .steps = {{BTR_GET_FIRST}, {BTR_UPDATE, journal_twin("FIRST")}},
+       .locked = {1},
+       .others_record = journal_twin("ONE"),
+       .moved_to = entry("ZZ", "ONE"),
+       .contents = {journal_twin("TWO"), entry("ZZ", "ONE")},
        .reports = {"VORPA11 3 80"}},
+      {.name = "an Update of a twin while another station deletes it",
+       .in_journal = false,
+       .records = {twin("ONE"), twin("TWO"), twin("THREE")},
+       .steps = {{BTR_GET_FIRST}, {BTR_GET_NEXT}, {BTR_UPDATE, twin("SECOND")}},
+       .locked = {2},
+       .others_record = twin("TWO"),
+       .contents = {twin("ONE"), twin("THREE")},
+       .reports = {"VORPA03 3 80"}},
       {.name = "a Delete while another station deletes the record",
        .in_journal = false,
        .records = {four[0], four[1], four[2]},
