@@ -40,7 +40,7 @@ enum class LockRetry {
   /// Up to the common area's `lock_retry_limit` times: a Get Next, Update or Delete is sent again
   /// on the position that it met the lock from; a Get Equal, Get Greater or Equal or Insert, which
   /// need none, after the file is closed and reopened. Any other request answers the lock at once.
-  REOPENING,
+  LIMITED,
 };
 
 /// What a close request does beyond closing.
