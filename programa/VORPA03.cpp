@@ -13,7 +13,7 @@ constexpr ModuleDeclaration DECLARATION{
     .cleaned_fields = {field<&BankMovement::reference_text>, field<&BankMovement::secondary_text>,
                        field<&BankMovement::group_code>, field<&BankMovement::group_subcode>,
                        field<&BankMovement::group_text>},
-    .lock_retry = LockRetry::REOPENING,
+    .lock_retry = LockRetry::LIMITED,
 };
 
 using Module = FileAccessModule<BankMovementFile, DECLARATION>;

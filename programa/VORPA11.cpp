@@ -11,7 +11,7 @@ constexpr ModuleDeclaration DECLARATION{
     .key_0 = key_with_duplicates(69),
     .creator = left_loaded("DRALR05"),
     .cleaned_fields = {field<&JournalRecord::entry_text>},
-    .lock_retry = LockRetry::REOPENING,
+    .lock_retry = LockRetry::LIMITED,
     .on_close = OnClose::DELETE_ON_REQUEST_OR_COMPLAIN,
 };
 

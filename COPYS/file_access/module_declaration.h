@@ -36,8 +36,11 @@ enum class KeyBlocks { KEY_0, ALL };
 
 /// What a module does about a locked record.
 enum class LockRetry {
-  AT_ONCE,    ///< Sends the request again, without limit.
-  REOPENING,  ///< Closes, reopens and resends, up to the common area's `lock_retry_limit`.
+  AT_ONCE,  ///< Sends the request again, without limit.
+  /// Up to the common area's `lock_retry_limit` times: a Get Next, Update or Delete is sent again
+  /// on the position that it met the lock from; a Get Equal, Get Greater or Equal or Insert, which
+  /// need none, after the file is closed and reopened. Any other request answers the lock at once.
+  LIMITED,
 };
 
 /// What a close request does beyond closing.

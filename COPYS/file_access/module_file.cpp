@@ -11,8 +11,11 @@ namespace {
 /// A record that is changed again after each of so many re-reads is given up.
 constexpr int MOST_CONFLICTS = 1000;
 
-constexpr std::array REOPENING_OPERATIONS{BTR_GET_EQUAL, BTR_GET_NEXT, BTR_GET_GREATER_OR_EQUAL,
-                                          BTR_UPDATE,    BTR_INSERT,   BTR_DELETE};
+/// The requests that a lock-retry module sends again. Those that go on from the position are sent
+/// on it as it stands, since the record manager keeps it through a lock; the others close and
+/// reopen the file first.
+constexpr std::array RETRIED_IN_PLACE{BTR_GET_NEXT, BTR_UPDATE, BTR_DELETE};
+constexpr std::array RETRIED_AFTER_REOPEN{BTR_GET_EQUAL, BTR_GET_GREATER_OR_EQUAL, BTR_INSERT};
 
 bool covers(KeyBlocks blocks, const FileRequest& request) {
   return blocks == KeyBlocks::ALL || !request.has_own_key_buffer;
@@ -25,7 +28,7 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
       module_name_(module_name),
       label_(declaration.label.empty() ? module_name : declaration.label),
       creator_(declaration.creator.name),
-      current_record_(declaration.key_0, declaration.lock_retry == LockRetry::REOPENING) {}
+      current_record_(declaration.key_0) {}
 
 AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {
   AuditRecord record = audit_record_setup(
@@ -81,11 +84,6 @@ Status ModuleFile::send_until_settled(const FileRequest& request) {
 Status ModuleFile::send(const FileRequest& request) {
   const Operation operation = request.operation();
   if (current_record_.is_lost_for(operation)) return BTR_STATUS_CONFLICT;
-  if (current_record_.needs_place_for(operation)) {
-    if (const std::optional<Status> answer = current_record_.take_up_place(file_, request)) {
-      return *answer;
-    }
-  }
 
   if (operation == BTR_INSERT || operation == BTR_UPDATE) text_field_cleaning(request);
   return file_.request(request.common_area, operation, request.record_area, request.key_buffer,
@@ -94,13 +92,11 @@ Status ModuleFile::send(const FileRequest& request) {
 
 bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_count) {
   if (declaration_.lock_retry == LockRetry::AT_ONCE) return true;
-  if (std::ranges::none_of(REOPENING_OPERATIONS,
-                           [&](Operation operation) { return request.asks_for(operation); })) {
-    return false;
-  }
+  const auto asked = [&](Operation operation) { return request.asks_for(operation); };
+  const bool in_place = std::ranges::any_of(RETRIED_IN_PLACE, asked);
+  if (!in_place && std::ranges::none_of(RETRIED_AFTER_REOPEN, asked)) return false;
   if (request.common_area.lock_retry_limit <= lock_retry_count) return false;
-  current_record_.keep_place_through_reopen();
-  data_file_close(request.common_area);
+  if (!in_place) data_file_close(request.common_area);
   ++lock_retry_count;
   return true;
 }

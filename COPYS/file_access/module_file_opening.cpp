@@ -12,7 +12,7 @@ constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
 Status ModuleFile::open_unless_missing(const FileRequest& request, Creation creation) {
   if (file_.is_open()) return BTR_STATUS_SUCCESS;
   CommonArea& common_area = request.common_area;
-  if (!current_record_.keeps_place_through_reopen()) current_record_.forget();
+  current_record_.forget();
 
   const FileLocation location = locate(request);
   if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
@@ -88,7 +88,6 @@ Status ModuleFile::data_file_close(CommonArea& common_area) {
 
 void ModuleFile::close_request(const FileRequest& request) {
   opened_since_close_request_ = false;
-  current_record_.forget();
   const Status status = data_file_close(request.common_area);
   const OnClose on_close = declaration_.on_close;
   if (on_close == OnClose::RETURN_STATUS) request.items.status_code = status;

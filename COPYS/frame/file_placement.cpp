@@ -72,10 +72,12 @@ FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
     // A renaming that answers failure may have been made all the same: the file has then left its
     // working name, and the name holds one.
     const FilePresence working = file_presence(bytes_of(working_name_));
-    const FilePresence named = file_presence(bytes_of(name_));
-    if (working == FilePresence::ABSENT && named == FilePresence::PRESENT) return placed();
-    if (working != FilePresence::PRESENT || named != FilePresence::PRESENT) break;
-    if (earlier == EarlierFile::KEPT) break;
+    if (working == FilePresence::ABSENT) {
+      if (file_presence(bytes_of(name_)) == FilePresence::PRESENT) return placed();
+      break;
+    }
+    if (working != FilePresence::PRESENT || earlier == EarlierFile::KEPT) break;
+    if (file_presence(bytes_of(name_)) != FilePresence::PRESENT) break;
 
     // The name has a file: the earlier one, or, when that is aside already, another station's
     // whole output, which takes the earlier one's place in its turn.

@@ -24,12 +24,20 @@ inline constexpr int FREE_FILE_NAME_ATTEMPTS = 10'000;
 
 /// The first of `name_at(time)`, `name_at(time + 1)`, ... that no file has, or nothing when the
 /// attempts run out. The time counts on as a plain number of eight digits. `name_at` returns a text
-/// field.
+/// field. A name counts as free only where the existence test says that no file has it: a file
+/// opened for output under a name taken would be replaced. Nothing, too, when the test cannot tell.
 template <std::invocable<const Time&> NameAt>
 std::optional<std::invoke_result_t<NameAt, const Time&>> free_file_name(Time time, NameAt name_at) {
   for (int attempt = 0; attempt < FREE_FILE_NAME_ATTEMPTS; ++attempt, ++time) {
     auto name = name_at(time);
-    if (!file_exists(bytes_of(name))) return name;
+    switch (file_presence(bytes_of(name))) {
+      case FilePresence::ABSENT:
+        return name;
+      case FilePresence::PRESENT:
+        continue;
+      case FilePresence::UNKNOWN:
+        return std::nullopt;
+    }
   }
   return std::nullopt;
 }

@@ -19,8 +19,7 @@ MarkupFileName free_markup_file_name(const CommonArea& common_area);
 class CheckMarkupFile final : public ModelDestination {
  public:
   /// Writes the header. The blanks between the words of the request's font name become "|".
-  CheckMarkupFile(const CommonArea& common_area, const MarkupFileName& name,
-                  PrintRequest& request);
+  CheckMarkupFile(const CommonArea& common_area, const MarkupFileName& name, PrintRequest& request);
 
   /// What a check left unfinished, say one whose model could not be read, goes.
   ~CheckMarkupFile();

@@ -14,7 +14,7 @@ namespace treasury::standin {
 enum class Writes { AT_ONCE, GATHERED };
 
 /// Key numbers and the lengths of keys and records are the caller's to check against `layout()`.
-/// An operation that fails leaves the position where it was.
+/// An operation that fails, on a lock too, leaves the position where it was.
 class Cursor {
  public:
   Cursor(std::shared_ptr<DataFile> file, OpenMode mode, Writes writes);

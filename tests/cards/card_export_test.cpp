@@ -897,10 +897,10 @@ TEST_F(UnfinishedCardExport, CountsTheFileThatTheMessageHasNoRoomFor) {
   EXPECT_EQ(run_with_kept_file_faults([](unsigned operation, std::string_view) {
               return operation == RT_FILE_WRITE ? "30" : "";
             }),
-            MESSAGE_START + TEMPORARY_FILE + " y 1 m\xE1s");
+            MESSAGE_START + TEMPORARY_FOLDER + "0000004209073026.txt y 1 m\xE1s");
   EXPECT_THAT(
       files_in(TEMPORARY_FOLDER),
-      ElementsAre("0000004209073025.txt", "0000004209073026.txt", "20240315_0001_Altas.Txt"));
+      ElementsAre("0000004209073025.txt", "0000004209073026.txt", "0001000700000007_Altas.Txt"));
 }
 
 TEST_F(UnfinishedCardExport, KeepsTheWholeTemporaryFileWhereNoLessCanBeHad) {

@@ -4,6 +4,7 @@
 #include "platform/file_handler.h"
 #include "platform/transaction.h"
 #include "records/bank_movement_record.h"
+#include "records/catalogue_record.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -205,6 +206,20 @@ TEST_F(MovementQuery, EachQueryKeepsItsFileAndTheSequenceRunsOnUntilACancel) {
   EXPECT_THAT(first.rows(14, 2), ElementsAre("01", "02"));
   EXPECT_THAT(second.rows(14, 2), ElementsAre("03", "04"));
   EXPECT_THAT(third.rows(14, 2), ElementsAre("01", "02"));
+}
+
+// Another query's file may have the name, and would be replaced by a file opened for output.
+TEST_F(MovementQuery, NeverTakesANameThatTheExistenceTestCannotTellFree) {
+  store_checks(2);
+  const Query first = Query{}.run(common_area);
+  const Strings first_rows = first.rows();
+  const Interceptor exist{"EXIST", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+  const Query second = Query{}.run(common_area);
+
+  EXPECT_TRUE(second.name.is_blank());
+  EXPECT_THAT(take_reports(), ElementsAre(testing::StartsWith("MOVIMIEN 0 ")));  // the open
+  EXPECT_THAT(files_in(FOLDER), ElementsAre("0000004209073025.Dat"));
+  EXPECT_EQ(first.rows(), first_rows);
 }
 
 TEST_F(MovementQuery, TheMovementAfterTheThousandthRaisesAMessageAndIsInNoFigure) {

@@ -155,8 +155,7 @@ TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
 
   // Each pass begins with no file of the name, as the first check of that hundredth of a second.
   int kills = 0, whole_left = 0;
-  for (int n = 1;
-       std::filesystem::remove(path_of(name.trimmed())),
+  for (int n = 1; std::filesystem::remove(path_of(name.trimmed())),
            killed_at_call({"EXTFH", "RENAME", "REMOVE", "_BTRV"}, n, print_unprinted);
        ++n) {
     ++kills;

@@ -122,6 +122,36 @@ TEST_F(Stations, AFileWrittenByAnothersTransactionIsLockedAndOneOnlyReadIsNot) {
   EXPECT_TRUE(others_see(one, "AAA BBB "));
 }
 
+TEST_F(Stations, AChangeThatMeetsALockLeavesThePositionWhereItWas) {
+  one.create_and_open();
+  for (const char* key : {"AAA", "BBB", "CCC", "DDD"}) one.insert(key);
+  one.call(BTR_GET_FIRST);
+  ASSERT_EQ(one.call(BTR_GET_NEXT), BTR_STATUS_SUCCESS);
+  int written[2];
+  int finished[2];
+  ASSERT_EQ(pipe(written) + pipe(finished), 0);
+  char signal = 0;
+  const auto wait_for_other = start_other_station([&] {
+    transaction(BTR_BEGIN_TRANSACTION);
+    one.open();
+    one.insert("ZZZ");
+    const bool in_step = write(written[1], &signal, 1) == 1 && read(finished[0], &signal, 1) == 1;
+    return in_step ? transaction(BTR_END_TRANSACTION) : -1;
+  });
+  ASSERT_EQ(read(written[0], &signal, 1), 1);
+
+  EXPECT_EQ(one.write(BTR_UPDATE, "BBBours"), BTR_STATUS_RECORD_LOCKED);
+  EXPECT_EQ(one.call(BTR_DELETE), BTR_STATUS_RECORD_LOCKED);
+  ASSERT_EQ(write(finished[1], &signal, 1), 1);
+  EXPECT_EQ(wait_for_other(), 0);
+
+  EXPECT_EQ(one.write(BTR_UPDATE, "BBBours"), BTR_STATUS_SUCCESS);
+  EXPECT_EQ(one.call(BTR_GET_NEXT), BTR_STATUS_SUCCESS);
+  EXPECT_EQ(one.key, "CCC");
+  EXPECT_EQ(one.read(BTR_GET_EQUAL, "BBB"), BTR_STATUS_SUCCESS);
+  EXPECT_EQ(one.record, "BBBours...");
+}
+
 TEST_F(Stations, FilesComeAndGoInsideATransactionAndShareItsFate) {
   EXPECT_EQ(transaction(BTR_END_TRANSACTION), BTR_STATUS_NO_TRANSACTION);
   EXPECT_EQ(transaction(BTR_ABORT_TRANSACTION), BTR_STATUS_NO_TRANSACTION);
