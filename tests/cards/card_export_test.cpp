@@ -551,8 +551,8 @@ TEST_F(CardExport, ACommitWhoseAbortFailsTooKeepsAndNamesBothFiles) {
     start_over({card(1), card(2)});
     {
       RecordManagerFaults faults{[](const RecordManagerCall& call) {
-        const bool ends = call.operation == BTR_END_TRANSACTION ||
-                          call.operation == BTR_ABORT_TRANSACTION;
+        const bool ends =
+            call.operation == BTR_END_TRANSACTION || call.operation == BTR_ABORT_TRANSACTION;
         return ends ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
       }};
       EXPECT_EQ(run(),
