@@ -15,14 +15,14 @@ class Transaction {
 
   [[nodiscard]] bool begin() {
     if (!common_area_.uses_transactions()) return true;
-    open_ = send(BTR_BEGIN_CONCURRENT_TRANSACTION);
+    open_ = send(BTR_BEGIN_CONCURRENT_TRANSACTION) == BTR_STATUS_SUCCESS;
     abort_failed_ = false;
     return open_;
   }
 
   /// Commits what is open. A commit that fails is followed by an abort.
   [[nodiscard]] bool end_transaction() {
-    if (open_ && !send(BTR_END_TRANSACTION)) {
+    if (open_ && send(BTR_END_TRANSACTION) != BTR_STATUS_SUCCESS) {
       abort_transaction();
       return false;
     }
@@ -31,7 +31,10 @@ class Transaction {
   }
 
   void abort_transaction() {
-    if (open_) abort_failed_ = !send(BTR_ABORT_TRANSACTION);
+    if (open_) {
+      abort_status_ = send(BTR_ABORT_TRANSACTION);
+      abort_failed_ = abort_status_ != BTR_STATUS_SUCCESS;
+    }
     open_ = false;
   }
 
@@ -42,20 +45,28 @@ class Transaction {
   /// committed by a later commit of the station.
   bool abort_failed() const { return abort_failed_; }
 
+  /// Whether the station may still have the transaction open after a failed abort: its reads then
+  /// see what the transaction holds. An abort that finds no transaction open leaves none, as after
+  /// a commit that answered failure but was made.
+  bool may_still_be_open() const {
+    return abort_failed_ && abort_status_ != BTR_STATUS_NO_TRANSACTION;
+  }
+
  private:
   /// Answers in the running program's status item, as its module calls do.
-  bool send(OperationCode operation) {
+  Status send(OperationCode operation) {
     static NamedProgram transac{"TRANSAC"};
     StatusCode own_status;
     StatusCode& status = status_item_or(own_status);
     transac(common_area_, operation, status, KeyNumber{}, OpenModeCode{});
     transac.cancel();
-    return status_of(status) == BTR_STATUS_SUCCESS;
+    return status_of(status);
   }
 
   CommonArea& common_area_;
   bool open_ = false;
   bool abort_failed_ = false;
+  Status abort_status_ = BTR_STATUS_SUCCESS;
 };
 
 }  // namespace treasury

@@ -214,9 +214,15 @@ class ExportRun {
   }
 
   /// A commit that answers failure may have been made all the same: a card that it marked, read
-  /// again, tells.
+  /// again, tells, unless the transaction may still be open, since the read would then see its
+  /// marks.
   Commit commit() {
     if (transaction_.end_transaction()) return Commit::MADE;
+    if (transaction_.may_still_be_open()) {
+      outcome_.fail(NOT_COMMITTED);
+      outcome_.name_file(NOT_ABORTED, "");
+      return Commit::UNKNOWN;
+    }
     Status status = BTR_STATUS_SUCCESS;
     if (!marked_cards_.empty()) {
       auto card = blank<CardRecord>();

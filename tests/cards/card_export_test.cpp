@@ -542,6 +542,34 @@ TEST_F(CardExport, ACommitThatAnswersFailureButWasMadeGoesOut) {
   EXPECT_EQ(counted_cards(), 2);
 }
 
+// Where the abort that follows a failed commit fails too, the transaction may still hold the marks,
+// and a card read again shows its own: both files stay, for the next run to settle once the
+// transaction has ended, committed or not.
+TEST_F(CardExport, ACommitWhoseAbortFailsTooKeepsAndNamesBothFiles) {
+  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+    SCOPED_TRACE(later);
+    start_over({card(1), card(2)});
+    {
+      RecordManagerFaults faults{[](const RecordManagerCall& call) {
+        const bool ends =
+            call.operation == BTR_END_TRANSACTION || call.operation == BTR_ABORT_TRANSACTION;
+        return ends ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      EXPECT_EQ(run(),
+                "No se ha podido confirmar la exportaci\xF3n. No se ha podido anular la "
+                "transacci\xF3n. Quedan: " +
+                    WAITING_EXPORT + ", " + TEMPORARY_FILE);
+    }
+    EXPECT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+
+    end_stations_transaction(common_area, later);
+    EXPECT_EQ(run(), "");
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
+    EXPECT_EQ(counted_cards(), 2);
+  }
+}
+
 TEST_F(CardExport, ARenamingThatAnswersFailureButWasMadeLeavesTheExportInPlace) {
   store<CardFile>({card(1), card(2)});
   Interceptor made_but_failed{"RENAME", [](Call& call) {

@@ -384,6 +384,28 @@ TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
   EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
+// A rebuild cut short while the old file is aside leaves every record in its rebuild file too. A
+// module that opens the file meanwhile makes an empty one at the path, which keeps it: the old file
+// goes, and the rebuild file stays, named.
+TEST_F(RebuildAtItsPath, AFileMadeAtThePathWhileTheOldOneIsAsideLeavesTheRebuildFileNamed) {
+  std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
+  std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+  {
+    FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+    auto check = blank<VoidedCheckRecord>();
+    EXPECT_EQ(module.get_equal(check), BTR_STATUS_KEY_NOT_FOUND);
+    module.close();
+  }
+  rebuild({std::string{REBUILD_FILE}});
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
+  EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+  EXPECT_THAT(records_on_file(), testing::IsEmpty());
+  catalogue("VORPA04", REBUILD_FILE, 219);
+  EXPECT_EQ(records_on_file(), stored);
+}
+
 // A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
 // the records: the next rebuild puts it in place first, renamed or copied back.
 TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
