@@ -167,8 +167,11 @@ TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
       }
     }
   }
-  EXPECT_GE(kills, 10);  // the header's six records and the two lines are written one by one
-  EXPECT_GT(whole_left, 0);
+  // The working file's open and the header's six records; the check's six record-manager calls
+  // before its model; the model's open, three reads and close; the two lines and the close; the
+  // renaming; the mark's eight record-manager calls, its transaction's begin and end among them.
+  EXPECT_EQ(kills, 7 + 6 + 5 + 3 + 1 + 8);
+  EXPECT_EQ(whole_left, 8);  // after the renaming
 
   // A working file that a kill left is written over by the next check of that name.
   std::filesystem::remove(path_of(name.trimmed()));
