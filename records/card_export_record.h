@@ -1,12 +1,18 @@
 // The lines of the new-card export file: one header, then one line for each card.
 #pragma once
 
+#include <string_view>
+
 #include "records/date.h"
 
 namespace treasury {
 
+/// The first character of each line tells the header from a card's line.
+inline constexpr std::string_view HEADER_LINE = "1";
+inline constexpr std::string_view CARD_LINE = "2";
+
 struct CardExportHeaderRecord {
-  Text<1> record_type = "1";
+  Text<1> record_type = HEADER_LINE;
   Digits<12> header_reference_number;
   Date export_date;
   Digits<4> export_sequence;
@@ -26,7 +32,7 @@ struct DeliveryAddress {
 
 /// The `fixed_` fields, named by their positions, are the same on every card.
 struct CardExportRecord {
-  Text<1> record_type = "2";
+  Text<1> record_type = CARD_LINE;
   Text<2> fixed_2 = "11";
   Digits<16> fixed_4 = 1;
   Digits<2> fixed_20 = 1;

@@ -74,7 +74,7 @@ EarlierExport ExportFiles::find_earlier_export() {
     earlier.card_numbers.push_back(line.card_number);
   }
   file.close();
-  const bool whole = header.record_type == "1" && !earlier.card_numbers.empty() &&
+  const bool whole = header.record_type == HEADER_LINE && !earlier.card_numbers.empty() &&
                      header.export_card_count.value() == std::ssize(earlier.card_numbers);
   if (!read.at_end()) return unknown();
   earlier.state = whole ? WHOLE : PARTIAL;

@@ -13,6 +13,9 @@ using namespace cash_module;
 
 constexpr Label EXPORT_LABEL = "NALTA30";
 
+/// The drive, the two dates and "CON.000".
+using ExportFileName = Text<26>;
+
 /// Stands for "no value" in the export's optional fields.
 constexpr char HIGH_VALUE = '\xFF';
 
@@ -115,8 +118,8 @@ bool MovementExport::begin() {
     return ok_else_fail(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME);
   }
   placement_.emplace(common_area_,
-                     Text<26>::joined({common_area_.data_drive, ":\\", selection_.date_from,
-                                       selection_.date_to, "CON.000"}));
+                     ExportFileName::joined({common_area_.data_drive, ":\\", selection_.date_from,
+                                             selection_.date_to, "CON.000"}));
   placement_->discard();
   if (!placement_->settle_aside_file()) {
     fail(BTR_OPEN, result_status(placement_->refusal()));

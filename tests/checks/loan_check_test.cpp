@@ -184,5 +184,37 @@ TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
   EXPECT_EQ(files_in("."), Strings{std::string{name.trimmed()}});
 }
 
+// Two stations of one user in one hundredth of a second find the same name free. The first whole
+// markup takes it, and the other check fails rather than write over it: the print service may be
+// reading the first one's file.
+TEST_F(LoanCheck, TwoStationsOfOneUserNeverShareAMarkupFile) {
+  use_model({"{IMPORTE   }"});
+  store<BankMovementFile>({movement("0000000078")});
+  bool other_has_run = false;
+  const Interceptor exist{"EXIST", [&](Call& call) {
+                            call.forward();
+                            const bool names_markup =
+                                call.text(0).find("vORPT10a1") != std::string_view::npos;
+                            if (!names_markup || std::exchange(other_has_run, true)) return;
+                            EXPECT_EQ(as_other_station([&] {
+                                        common_area.station_number = 8;
+                                        check.document_number = "0000000078";
+                                        check.check_amount = 2'000'00;
+                                        print_loan_check();
+                                        return common_area.error_flag == "0" ? 0 : 1;
+                                      }),
+                                      0);
+                          }};
+  print_loan_check();
+
+  EXPECT_TRUE(other_has_run);
+  EXPECT_THAT(take_failure(), HasSubstr("archivo"));
+  EXPECT_EQ(markup_name, "000000422024031509073025vORPT10a1.txt");
+  EXPECT_EQ(body(), "<COL #1>DOS MIL CON 00/100SOLES\r\n");  // the other station's check
+  EXPECT_EQ(files_in("."), Strings{std::string{markup_name.trimmed()}});
+  EXPECT_EQ(take_printed(), Strings{});
+  EXPECT_EQ(marks(), "NS");
+}
+
 }  // namespace
 }  // namespace treasury::test
