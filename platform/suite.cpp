@@ -2,6 +2,8 @@
 #include "platform/suite.h"
 
 #include "platform/call.h"
+#include "platform/file_handler.h"
+#include "platform/record_manager.h"
 
 namespace treasury {
 namespace {
@@ -53,14 +55,44 @@ bool file_exists(std::span<char> name) {
   return existence_test(name) == RESULT_SUCCESS;
 }
 
-FilePresence file_presence(std::span<char> name) {
+FilePresence text_file_presence(std::span<char> name) {
+  if (file_exists(name)) return FilePresence::PRESENT;
+  LineSequentialFile file;
+  const FileStatus opening = file.open_input(without_trailing_blanks({name.data(), name.size()}));
+  if (opening.file_is_missing()) return FilePresence::ABSENT;
+  return opening.ok() ? FilePresence::PRESENT : FilePresence::UNKNOWN;
+}
+
+FilePresence keyed_file_presence(CommonArea& common_area, std::span<char> name) {
+  if (file_exists(name)) return FilePresence::PRESENT;
+  KeyedFile file;
+  Text<8> owner;
+  const Status opening = file.open(common_area, name, OPEN_MODE_READ_ONLY, bytes_of(owner), 0);
+  if (opening == BTR_STATUS_FILE_NOT_FOUND) return FilePresence::ABSENT;
+  if (opening != BTR_STATUS_SUCCESS) return FilePresence::UNKNOWN;
+  file.close(common_area, name, bytes_of(owner));
+  return FilePresence::PRESENT;
+}
+
+LegacyPresence file_presence(std::span<char> name) {
   const CallResult result = existence_test(name);
-  if (result == RESULT_SUCCESS) return FilePresence::PRESENT;
-  return is_not_found(result) ? FilePresence::ABSENT : FilePresence::UNKNOWN;
+  if (result == RESULT_SUCCESS) return LegacyPresence::PRESENT;
+  return is_not_found(result) ? LegacyPresence::ABSENT : LegacyPresence::UNKNOWN;
 }
 
 bool is_not_found(const CallResult& result) {
   return result_status(result) == BTR_STATUS_FILE_NOT_FOUND;
+}
+
+Removal remove_text_file(std::span<char> name) {
+  const CallResult result = remove_file(name);
+  return {result, result == RESULT_SUCCESS || text_file_presence(name) == FilePresence::ABSENT};
+}
+
+Removal remove_keyed_file(CommonArea& common_area, std::span<char> name) {
+  const CallResult result = remove_file(name);
+  return {result, result == RESULT_SUCCESS ||
+                      keyed_file_presence(common_area, name) == FilePresence::ABSENT};
 }
 
 CallResult remove_file(std::span<char> name) {

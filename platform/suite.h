@@ -32,15 +32,38 @@ void show_message_and_cancel(CommonArea& common_area, std::string_view message_n
 void clean_text(CommonArea& common_area, std::span<char> text);
 
 // The file utilities take a name at the width of its field: `file_exists(bytes_of(path))`.
+
+/// EXIST's word. Its "00" shows the file there; any other answer is its "missing", which a suite
+/// may give for a file that is there all the same. Take that "missing" only where a wrong one can
+/// neither lose nor replace anything: where it only chooses a name, or where the step that follows
+/// refuses by itself (a renaming that never replaces a file, a Create that leaves a file in place).
 bool file_exists(std::span<char> name);
 
-/// What the existence test can tell of a file. Only its "00" shows the file there, and only the
-/// record manager's "not found" shows it gone; any other answer tells nothing, and must decide
-/// nothing that cannot be undone.
+/// Whether a file is there, for a decision that a wrong "missing" would make wrong beyond repair:
+/// removing or replacing a file, posting twice, taking an input for empty. EXIST's "00" shows the
+/// file there; otherwise the owner of the file's kind decides, and only its own "not found" shows
+/// the file gone. Any other answer tells nothing: keep what stands, and say so.
 enum class FilePresence { PRESENT, ABSENT, UNKNOWN };
-FilePresence file_presence(std::span<char> name);
 
-/// Whether a file utility answered the record manager's "not found".
+/// For a file of lines: the file handler's open for input, whose "35" is "not found".
+FilePresence text_file_presence(std::span<char> name);
+
+/// For a keyed file: the record manager's Open, whose 12 is "not found".
+FilePresence keyed_file_presence(CommonArea& common_area, std::span<char> name);
+
+/// A removal and what it answered. REMOVE's "00" shows the file removed; nothing is promised of any
+/// other answer, so the file counts as gone only where the presence test of its kind then finds
+/// none. A removal of a file that was never there is done too.
+struct Removal {
+  CallResult result;
+  bool done;
+};
+Removal remove_text_file(std::span<char> name);
+Removal remove_keyed_file(CommonArea& common_area, std::span<char> name);
+
+/// Being replaced by the functions above, which rest on no answer that the suite does not promise.
+enum class LegacyPresence { PRESENT, ABSENT, UNKNOWN };
+LegacyPresence file_presence(std::span<char> name);
 bool is_not_found(const CallResult& result);
 
 CallResult remove_file(std::span<char> name);

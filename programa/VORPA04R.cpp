@@ -79,7 +79,7 @@ class Rebuild {
   /// the records (the old file was removed before the rebuild file could take the path): it takes
   /// the path first, and is then rebuilt like any file. False when the path stays empty.
   bool restores_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) != FilePresence::PRESENT) return false;
+    if (file_presence(bytes_of(rebuild_file_name_)) != LegacyPresence::PRESENT) return false;
     if (places_rebuild_file(EarlierFile::KEPT)) return true;
     fail_naming(rebuild_file_name_.trimmed());
     return false;
@@ -90,7 +90,7 @@ class Rebuild {
   /// or after. One with a record that the path's file lacks may be that record's only copy: both
   /// files then stay as they are, and the message names it.
   bool settles_leftover_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) == FilePresence::ABSENT) return true;
+    if (file_presence(bytes_of(rebuild_file_name_)) == LegacyPresence::ABSENT) return true;
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;

@@ -91,7 +91,7 @@ class Transformation {
     LineSequentialFile input;
     FileStatus status = input.open_input(name);
     if (!status.ok() &&
-        (name.is_blank() || file_presence(bytes_of(name)) == FilePresence::ABSENT)) {
+        (name.is_blank() || file_presence(bytes_of(name)) == LegacyPresence::ABSENT)) {
       return true;
     }
 

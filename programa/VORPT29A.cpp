@@ -129,7 +129,7 @@ class FinalRun {
   /// file now cannot show later that it is gone.
   std::optional<FilePath> visible_journal_file() {
     FilePath path = catalogue_lookup(common_area_, journal_module_name()).path;
-    if (file_presence(bytes_of(path)) != FilePresence::PRESENT) return std::nullopt;
+    if (file_presence(bytes_of(path)) != LegacyPresence::PRESENT) return std::nullopt;
     return path;
   }
 
@@ -138,7 +138,7 @@ class FinalRun {
   /// test that fails says nothing: only the record manager's "not found" decides.
   bool delete_journal() {
     journal_.close(DELETE_ON_CLOSE_KEY);
-    return journal_file_ && file_presence(bytes_of(*journal_file_)) == FilePresence::ABSENT;
+    return journal_file_ && file_presence(bytes_of(*journal_file_)) == LegacyPresence::ABSENT;
   }
 
   void close_all_but_the_journal() {

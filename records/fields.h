@@ -177,6 +177,11 @@ class Digits : public Characters<N> {
   }
 
   constexpr std::int64_t value() const { return detail::append_digits(0, this->view()); }
+
+  /// Whether the characters are a number: a digit in every place. Blanks are not one; `value()`
+  /// still reads some number from them, which must never be taken for money or a date.
+  constexpr bool is_valid() const { return this->is_numeric(); }
+
   constexpr Digits& operator+=(std::int64_t addend) { return *this = value() + addend; }
   constexpr Digits& operator++() { return *this += 1; }
 };
@@ -209,6 +214,15 @@ class SignedDigits : public Characters<N> {
     }
     const std::int64_t value = detail::append_digits(0, this->view());
     return last >= 'p' && last <= 'y' ? -value : value;
+  }
+
+  /// Whether the characters are a number: digits, the last of which may carry the sign in either
+  /// form. Blanks are not one.
+  constexpr bool is_valid() const {
+    constexpr std::string_view SIGNED_LAST = "0123456789pqrstuvwxy{ABCDEFGHI}JKLMNOPQR";
+    const std::string_view all_but_last = this->part(1, N - 1);
+    return std::all_of(all_but_last.begin(), all_but_last.end(), is_digit) &&
+           SIGNED_LAST.find(this->characters_.back()) != std::string_view::npos;
   }
 };
 

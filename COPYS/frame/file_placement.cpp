@@ -48,11 +48,11 @@ bool FilePlacement::settle() {
 
 bool FilePlacement::settle_aside_file() {
   if (!is_usable()) return true;
-  if (file_presence(bytes_of(aside_name_)) == FilePresence::ABSENT) return true;
+  if (file_presence(bytes_of(aside_name_)) == LegacyPresence::ABSENT) return true;
   if (put_back()) return true;
   // The name holds a file, which took the place of the one aside: the output of the run that put
   // it there, or another station's.
-  if (file_presence(bytes_of(name_)) != FilePresence::PRESENT) return false;
+  if (file_presence(bytes_of(name_)) != LegacyPresence::PRESENT) return false;
   const CallResult removal = remove_file(bytes_of(aside_name_));
   return is_not_found(removal) || succeeded(removal);
 }
@@ -71,13 +71,13 @@ FilePlacement::Outcome FilePlacement::put_in_place(EarlierFile earlier) {
 
     // A renaming that answers failure may have been made all the same: the file has then left its
     // working name, and the name holds one.
-    const FilePresence working = file_presence(bytes_of(working_name_));
-    if (working == FilePresence::ABSENT) {
-      if (file_presence(bytes_of(name_)) == FilePresence::PRESENT) return placed();
+    const LegacyPresence working = file_presence(bytes_of(working_name_));
+    if (working == LegacyPresence::ABSENT) {
+      if (file_presence(bytes_of(name_)) == LegacyPresence::PRESENT) return placed();
       break;
     }
-    if (working != FilePresence::PRESENT || earlier == EarlierFile::KEPT) break;
-    if (file_presence(bytes_of(name_)) != FilePresence::PRESENT) break;
+    if (working != LegacyPresence::PRESENT || earlier == EarlierFile::KEPT) break;
+    if (file_presence(bytes_of(name_)) != LegacyPresence::PRESENT) break;
 
     // The name has a file: the earlier one, or, when that is aside already, another station's
     // whole output, which takes the earlier one's place in its turn.

@@ -31,11 +31,11 @@ std::optional<std::invoke_result_t<NameAt, const Time&>> free_file_name(Time tim
   for (int attempt = 0; attempt < FREE_FILE_NAME_ATTEMPTS; ++attempt, ++time) {
     auto name = name_at(time);
     switch (file_presence(bytes_of(name))) {
-      case FilePresence::ABSENT:
+      case LegacyPresence::ABSENT:
         return name;
-      case FilePresence::PRESENT:
+      case LegacyPresence::PRESENT:
         continue;
-      case FilePresence::UNKNOWN:
+      case LegacyPresence::UNKNOWN:
         return std::nullopt;
     }
   }

@@ -56,8 +56,8 @@ bool ExportFiles::close_temporary_file() {
 EarlierExport ExportFiles::find_earlier_export() {
   using enum EarlierExport::State;
   EarlierExport earlier;
-  const FilePresence presence = file_presence(bytes_of(waiting_name_));
-  if (presence == FilePresence::ABSENT) return earlier;
+  const LegacyPresence presence = file_presence(bytes_of(waiting_name_));
+  if (presence == LegacyPresence::ABSENT) return earlier;
   LineSequentialFile file;
   const auto unknown = [&] {
     outcome_.fail(EXPORT_NOT_CREATED);
@@ -65,7 +65,7 @@ EarlierExport ExportFiles::find_earlier_export() {
     earlier.state = UNKNOWN;
     return earlier;
   };
-  if (presence == FilePresence::UNKNOWN || !file.open_input(waiting_name_).ok()) return unknown();
+  if (presence == LegacyPresence::UNKNOWN || !file.open_input(waiting_name_).ok()) return unknown();
   export_is_waiting_ = true;
 
   CardExportHeaderRecord header;
