@@ -26,9 +26,15 @@ class CreditNote {
 
   void print_from(const ModelName& model_name, PrintRequest& request) {
     auto path = Text<44>::joined({common_area_.data_drive, R"(:\KELD\MODELOS\)", model_name});
-    if (!model_exists(model_name, bytes_of(path))) {
-      show_message(common_area_, MODEL_MISSING_MESSAGE);
-      return;
+    switch (model_presence(model_name, bytes_of(path))) {
+      case FilePresence::PRESENT:
+        break;
+      case FilePresence::ABSENT:
+        show_message(common_area_, MODEL_MISSING_MESSAGE);
+        return;
+      case FilePresence::UNKNOWN:
+        outcome_.fail("No se pudo saber si existe el modelo de la nota");
+        return;
     }
     LineSequentialFile model;
     if (const FileStatus status = model.open_input(path); !status.ok()) {

@@ -42,7 +42,7 @@ void CheckPrinter::print_check(CheckRun& run, ModelDestination& destination) {
 
   if (const std::optional<CheckLines> from_model = compose_from_model(run)) {
     if (!run.outcome.failed()) deliver_model_check(run, *from_model, destination, mark);
-  } else {
+  } else if (!run.outcome.failed()) {
     destination.dismiss();
     const CheckLines fixed = compose_fixed_check(run);
     read_company_settings(run);

@@ -66,6 +66,76 @@ class FailedCheck : public CheckTest {
   int number_ = 100;
 };
 
+TEST_F(FailedCheck, TakesTheFixedFormOnlyWhereTheAccountHasNoModel) {
+  struct Case {
+    const char* what;
+    const char* model_name = "CHEQUE";
+    bool model_is_there = true;
+    Status account_answer = BTR_STATUS_SUCCESS;  ///< In place of the module's own.
+    const char* exist_answer = "";               ///< In place of EXIST's own.
+    const char* model_open_answer = "";          ///< In place of the file handler's own.
+    Form form = Form::NONE;
+  };
+  const std::vector<Case> cases{
+      {.what = "no model named", .model_name = "", .form = Form::FIXED},
+      {.what = "account not found",
+       .account_answer = BTR_STATUS_KEY_NOT_FOUND,
+       .form = Form::FIXED},
+      {.what = "model missing", .model_is_there = false, .form = Form::FIXED},
+      {.what = "model missing, EXIST 35",
+       .model_is_there = false,
+       .exist_answer = "35",
+       .form = Form::FIXED},
+      // EXIST's "missing" is only a word: the file handler finds the model.
+      {.what = "model there, EXIST 99", .exist_answer = "99", .form = Form::MODEL},
+      {.what = "account read 2", .account_answer = BTR_STATUS_IO_ERROR},
+      {.what = "account read 80", .account_answer = BTR_STATUS_CONFLICT},
+      {.what = "account read 84", .account_answer = BTR_STATUS_RECORD_LOCKED},
+      {.what = "EXIST 99, the handler's open 30", .exist_answer = "99", .model_open_answer = "30"},
+      {.what = "model's open 37", .model_open_answer = "37"},
+  };
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << program << ", " << c.what);
+      next_check();
+      name_model(c.model_name);
+      if (c.model_is_there) {
+        use_model({"{MONTO}"});
+      } else {
+        std::filesystem::remove(path_of(MODEL_PATH));
+      }
+      const Interceptor account{"VORPA02", [&](Call& call) {
+                                  call.forward();
+                                  if (c.account_answer != BTR_STATUS_SUCCESS) {
+                                    call.at<StatusCode>(3) = c.account_answer;
+                                  }
+                                }};
+      const auto is_model = [](std::string_view name) {
+        return name.find("modelos") != std::string_view::npos;
+      };
+      const Interceptor exist{"EXIST", [&](Call& call) {
+                                call.forward();
+                                if (*c.exist_answer != '\0' && is_model(call.text(0))) {
+                                  call.at<CallResult>(1) = c.exist_answer;
+                                }
+                              }};
+      const FileHandlerFaults model_open{[&](unsigned operation, std::string_view name) {
+        return operation == RT_FILE_OPEN_INPUT && is_model(name) ? c.model_open_answer : "";
+      }};
+      print_with(program);
+      take_reports();
+
+      EXPECT_EQ(printed_form(), c.form);
+      const std::string failure = take_failure();
+      EXPECT_EQ(failure.empty(), c.form != Form::NONE) << failure;
+      EXPECT_EQ(own_mark(), c.form == Form::NONE ? "N" : "S");
+      if (std::string_view{program} == "VORPT10A1") {
+        EXPECT_EQ(markup_name.is_blank(), c.form == Form::NONE);
+      }
+    }
+  }
+}
+
 /// The commit of the mark is made, or not, and answered failure; the abort that follows may fail
 /// too. A normal rerun then leaves the check marked once, with one notice.
 TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
@@ -196,6 +266,58 @@ TEST_F(FailedCheck, LeavesTheHostsOwnTransactionAlone) {
   EXPECT_EQ(records_of<BankFile>().size(), 1U);
   EXPECT_EQ(own_mark(), "N");
   take_printed();
+}
+
+class FailedCreditNote : public PrintingTest {
+ protected:
+  void print_note() {
+    Text<79> holder;
+    holder.put(54, "NOTA");
+    Text<7> currency = "0001002";
+    VORPR05(&common_area, &holder, &currency, &note, &request);
+  }
+
+  CreditNoteData note = from_text<CreditNoteData>(line_of({{1, "0001GRUPO-0100004711"},
+                                                           {98, "20240305"},
+                                                           {106, text_of(PackedAmount{1'000'00})},
+                                                           {114, text_of(PackedAmount{5})}}));
+};
+
+TEST_F(FailedCreditNote, IsAMissingModelOnlyWhereTheFileHandlerFindsNone) {
+  Strings messages;
+  const Interceptor message{"GUMBR53",
+                            [&](Call&) { messages.emplace_back(common_area.message_number); }};
+  const char* exist_answer = "";
+  const Interceptor exist{"EXIST", [&](Call& call) {
+                            call.forward();
+                            if (*exist_answer != '\0') call.at<CallResult>(1) = exist_answer;
+                          }};
+  // Missing, as the stand-in says it and as another suite may.
+  for (const char* answer : {"", "35"}) {
+    exist_answer = answer;
+    print_note();
+    EXPECT_EQ(take_failure(), "");
+  }
+  EXPECT_EQ(messages, Strings(2, "000010257"));
+
+  // EXIST errs while the file handler cannot tell.
+  messages.clear();
+  exist_answer = "99";
+  {
+    const FileHandlerFaults faults{[](unsigned operation, std::string_view) {
+      return operation == RT_FILE_OPEN_INPUT ? "30" : "";
+    }};
+    print_note();
+  }
+  EXPECT_EQ(take_failure(), "No se pudo saber si existe el modelo de la nota");
+  EXPECT_EQ(messages, Strings{});
+  EXPECT_EQ(take_printed(), Strings{});
+
+  // EXIST errs on a model that is there.
+  write_model("NOTA", {"{GRUPO}"});
+  print_note();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(take_printed(), (Strings{"GRUPO-01", "<end>"}));
 }
 
 }  // namespace
