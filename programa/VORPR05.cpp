@@ -25,6 +25,11 @@ class CreditNote {
         addressee_(find_addressee(common_area, note)) {}
 
   void print_from(const ModelName& model_name, PrintRequest& request) {
+    if (!note_.note_subtotal.is_valid() || !note_.note_tax.is_valid()) {
+      const std::string_view field = note_.note_subtotal.is_valid() ? "impuesto" : "subtotal";
+      outcome_.fail(Text<200>::joined({"El ", field, " de la nota no es un n\xFAmero"}));
+      return;
+    }
     auto path = Text<44>::joined({common_area_.data_drive, R"(:\KELD\MODELOS\)", model_name});
     switch (model_presence(model_name, bytes_of(path))) {
       case FilePresence::PRESENT:

@@ -136,6 +136,51 @@ TEST_F(FailedCheck, TakesTheFixedFormOnlyWhereTheAccountHasNoModel) {
   }
 }
 
+TEST_F(FailedCheck, WhoseAmountIsNoNumberIsNeitherPrintedNorMarked) {
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const bool from_model : {true, false}) {
+      name_model(from_model ? "CHEQUE" : "");
+      for (const std::string& amount :
+           {std::string(15, ' '), std::string{"00000002118045 "}, std::string{"0000000211804.5"},
+            std::string{"00000000O123450"}, std::string(15, '\xFF'), std::string(15, '\0')}) {
+        SCOPED_TRACE(testing::Message() << program << (from_model ? ", model" : ", fixed form")
+                                        << ", amount \"" << amount << '"');
+        next_check();
+        check.check_amount = amount;
+        print_with(program);
+        const std::string failure = take_failure();
+        EXPECT_THAT(failure, HasSubstr(NOT_A_NUMBER));
+        EXPECT_THAT(failure, Not(HasSubstr("no cabe")));
+        EXPECT_EQ(printed_form(), Form::NONE);
+        EXPECT_EQ(own_mark(), "N");
+      }
+      // The sign's other form is a number.
+      next_check();
+      check.check_amount = "00000000012345}";
+      print_with(program);
+      EXPECT_EQ(take_failure(), "");
+      EXPECT_EQ(printed_form(), from_model ? Form::MODEL : Form::FIXED);
+    }
+  }
+}
+
+TEST_F(FailedCheck, WhoseVoucherHoldsAnAmountThatIsNoNumberIsNeitherPrintedNorMarked) {
+  use_model({"{POLIZACONTABLE}CUENTA=001 NOMBRE=000 CARGOS=090 ABONOS=105", "{MONTO}"});
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const char fill : {' ', '\xFF', '\0'}) {
+      SCOPED_TRACE(testing::Message() << program << ", bytes of " << int{fill});
+      next_check();
+      LoanAccountingEntryRecord bad = of_this_check(voucher_entry("12", "2", 0));
+      bad.entry_amount = from_text<PackedAmount>(std::string(8, fill));
+      store<LoanAccountingEntryFile>({of_this_check(voucher_entry("11", "1", 5'00)), bad});
+      print_with(program);
+      EXPECT_THAT(take_failure(), HasSubstr("cuenta 12 en el comprobante del cheque no es un n"));
+      EXPECT_EQ(printed_form(), Form::NONE);
+      EXPECT_EQ(own_mark(), "N");
+    }
+  }
+}
+
 /// The commit of the mark is made, or not, and answered failure; the abort that follows may fail
 /// too. A normal rerun then leaves the check marked once, with one notice.
 TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
@@ -282,6 +327,27 @@ class FailedCreditNote : public PrintingTest {
                                                            {106, text_of(PackedAmount{1'000'00})},
                                                            {114, text_of(PackedAmount{5})}}));
 };
+
+TEST_F(FailedCreditNote, WhoseAmountIsNoNumberIsNotPrinted) {
+  write_model("NOTA", {"{SUBNUMERO}   {IMPUESTO}    {TOTNUMERO}", "{TOTLETRAS}"});
+  const CreditNoteData sound = note;
+  for (const auto& [field, fill] :
+       {std::pair{106, ' '}, {106, '\xFF'}, {106, '\0'}, {114, ' '}, {114, '\xFF'}, {114, '\0'}}) {
+    SCOPED_TRACE(testing::Message() << "position " << field << ", bytes of " << int{fill});
+    Text<162> text{text_of(sound)};
+    text.put(field, std::string(8, fill));
+    note = from_text<CreditNoteData>(text);
+    print_note();
+    EXPECT_EQ(take_failure(), std::string{field == 106 ? "El subtotal" : "El impuesto"} +
+                                  " de la nota no es un n\xFAmero");
+    EXPECT_EQ(take_printed(), Strings{});
+  }
+  note = sound;
+  print_note();
+  EXPECT_EQ(take_printed(),
+            (Strings{line_of({{1, "     1,000.00"}, {15, "          .05"}, {29, "     1,000.05"}}),
+                     "MIL CON 05/100", "<end>"}));
+}
 
 TEST_F(FailedCreditNote, IsAMissingModelOnlyWhereTheFileHandlerFindsNone) {
   Strings messages;
