@@ -13,33 +13,50 @@ class Transaction {
  public:
   explicit Transaction(CommonArea& common_area) : common_area_(common_area) {}
 
+  /// A begin that answers failure may have been made all the same, and whatever the host writes
+  /// later in the process would then sit in it, to go with the process's end: it is aborted at
+  /// once. Only where the record manager says that a transaction was open already is there none of
+  /// this run's, and the host's own is left alone.
   [[nodiscard]] bool begin() {
     if (!common_area_.uses_transactions()) return true;
-    open_ = send(BTR_BEGIN_CONCURRENT_TRANSACTION) == BTR_STATUS_SUCCESS;
     abort_failed_ = false;
-    return open_;
+    const Status status = send(BTR_BEGIN_CONCURRENT_TRANSACTION);
+    pending_ = true;
+    if (status == BTR_STATUS_SUCCESS) return true;
+    if (status == BTR_STATUS_TRANSACTION_ALREADY_OPEN) {
+      pending_ = false;
+    } else {
+      abort_transaction();
+      // An abort that finds none shows that the begin was not made.
+      if (abort_status_ == BTR_STATUS_NO_TRANSACTION) abort_failed_ = false;
+    }
+    return false;
   }
 
   /// Commits what is open. A commit that fails is followed by an abort.
   [[nodiscard]] bool end_transaction() {
-    if (open_ && send(BTR_END_TRANSACTION) != BTR_STATUS_SUCCESS) {
+    if (pending_ && send(BTR_END_TRANSACTION) != BTR_STATUS_SUCCESS) {
       abort_transaction();
       return false;
     }
-    open_ = false;
+    pending_ = false;
     return true;
   }
 
   void abort_transaction() {
-    if (open_) {
+    if (pending_) {
       abort_status_ = send(BTR_ABORT_TRANSACTION);
       abort_failed_ = abort_status_ != BTR_STATUS_SUCCESS;
     }
-    open_ = false;
+    pending_ = false;
   }
 
-  /// Whether a transaction was begun and is not yet ended.
-  bool is_open() const { return open_; }
+  /// Whether a transaction that this run has begun still waits for its commit or its abort. After
+  /// an abort that failed none waits, though the station may still hold it open.
+  bool is_pending() const { return pending_; }
+
+  /// The former name of `is_pending()`, kept until its last callers move.
+  bool is_open() const { return is_pending(); }
 
   /// Whether the last abort answered failure: what the transaction holds may then still be
   /// committed by a later commit of the station.
@@ -64,7 +81,7 @@ class Transaction {
   }
 
   CommonArea& common_area_;
-  bool open_ = false;
+  bool pending_ = false;
   bool abort_failed_ = false;
   Status abort_status_ = BTR_STATUS_SUCCESS;
 };

@@ -25,10 +25,21 @@ class CreditNote {
         addressee_(find_addressee(common_area, note)) {}
 
   void print_from(const ModelName& model_name, PrintRequest& request) {
-    auto path = Text<44>::joined({common_area_.data_drive, R"(:\KELD\MODELOS\)", model_name});
-    if (!model_exists(model_name, bytes_of(path))) {
-      show_message(common_area_, MODEL_MISSING_MESSAGE);
+    if (!note_.note_subtotal.is_valid() || !note_.note_tax.is_valid()) {
+      const std::string_view field = note_.note_subtotal.is_valid() ? "impuesto" : "subtotal";
+      outcome_.fail(Text<200>::joined({"El ", field, " de la nota no es un n\xFAmero"}));
       return;
+    }
+    auto path = Text<44>::joined({common_area_.data_drive, R"(:\KELD\MODELOS\)", model_name});
+    switch (model_presence(model_name, bytes_of(path))) {
+      case FilePresence::PRESENT:
+        break;
+      case FilePresence::ABSENT:
+        show_message(common_area_, MODEL_MISSING_MESSAGE);
+        return;
+      case FilePresence::UNKNOWN:
+        outcome_.fail("No se pudo saber si existe el modelo de la nota");
+        return;
     }
     LineSequentialFile model;
     if (const FileStatus status = model.open_input(path); !status.ok()) {

@@ -1,6 +1,6 @@
 // VORPT10A1: prints the check that pays a loan out, and marks its movement. A check that comes from
-// a model goes into a markup file, whose name the caller gets back. The caller's print request is
-// filled in place.
+// a model goes into a markup file, whose name the caller gets back, blank when the file does not
+// hold it. The caller's print request is filled in place.
 #include "COPYS/check_printing/check_printer.h"
 #include "COPYS/frame/program.h"
 #include "programa/loan_check/markup_file.h"
@@ -27,6 +27,7 @@ class LoanCheckProgram {
       CheckMarkupFile markup{common_area, markup_file_name, request};
       CheckRun run{common_area, STYLE, check, request};
       printer_.print_check(run, markup);
+      if (!markup.is_placed()) markup_file_name = MarkupFileName{};
     });
   }
 

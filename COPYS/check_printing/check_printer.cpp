@@ -40,9 +40,12 @@ void CheckPrinter::print_check(CheckRun& run, ModelDestination& destination) {
   PrintQueue queue{run, transaction};
   PrintedMark mark{run, notices_, transaction};
 
-  if (const std::optional<CheckLines> from_model = compose_from_model(run)) {
+  if (!run.check.check_amount.is_valid()) {
+    run.outcome.fail(Text<200>::joined(
+        {"El importe del cheque ", run.check.document_number.trimmed(), " no es un n\xFAmero"}));
+  } else if (const std::optional<CheckLines> from_model = compose_from_model(run)) {
     if (!run.outcome.failed()) deliver_model_check(run, *from_model, destination, mark);
-  } else {
+  } else if (!run.outcome.failed()) {
     destination.dismiss();
     const CheckLines fixed = compose_fixed_check(run);
     read_company_settings(run);

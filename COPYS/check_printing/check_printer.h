@@ -26,7 +26,8 @@ class CheckPrinter {
  public:
   explicit CheckPrinter(const CheckStyle& style) : notices_(style.program_name) {}
 
-  /// Prints or queues the check, marks it when it is printed, and closes what it has used.
+  /// Prints or queues the check, marks it when it is printed, and closes what it has used. A check
+  /// whose amount is no number is neither printed nor queued.
   void print_check(CheckRun& run, ModelDestination& destination);
 
  private:

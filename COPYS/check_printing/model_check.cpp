@@ -21,9 +21,15 @@ constexpr std::array<Text<10>, 12> MONTH_NAMES{"  ENERO",    " FEBRERO", "  MARZ
 /// As `print_option_code`: the words do not name the national currency.
 constexpr std::string_view NATIONAL_CURRENCY_UNNAMED = "01";
 
-Text<42> model_name_of_account(CheckRun& run) {
-  const BankAccountRecord account = bank_account_preset(account_of(run.check));
-  return look_up<BankAccountFile>(run.common_area, account).layout_model_name;
+/// An account that is not found names no model. Nothing when the account cannot be read: which
+/// form the check takes is then not known.
+std::optional<Text<42>> model_name_of_account(CheckRun& run) {
+  BankAccountRecord account = bank_account_preset(account_of(run.check));
+  const Status status = FileModule<BankAccountFile>{run.common_area}.get_equal(account);
+  if (status == BTR_STATUS_SUCCESS) return account.layout_model_name;
+  if (status == BTR_STATUS_KEY_NOT_FOUND) return Text<42>{};
+  run.outcome.fail("Error al leer la cuenta bancaria del cheque");
+  return std::nullopt;
 }
 
 Text<42> model_path(const CommonArea& common_area, const ModelName& name) {
@@ -154,13 +160,25 @@ class ModelCheck {
 }  // namespace
 
 std::optional<CheckLines> compose_from_model(CheckRun& run) {
-  const Text<42> name = model_name_of_account(run);
-  Text<42> path = model_path(run.common_area, name);
-  if (name.is_blank() || !model_exists(name, bytes_of(path))) return std::nullopt;
+  const std::optional<Text<42>> name = model_name_of_account(run);
+  if (!name || name->is_blank()) return std::nullopt;
+  Text<42> path = model_path(run.common_area, *name);
+  switch (model_presence(*name, bytes_of(path))) {
+    case FilePresence::PRESENT:
+      break;
+    case FilePresence::ABSENT:
+      return std::nullopt;
+    case FilePresence::UNKNOWN:
+      run.outcome.fail("No se pudo saber si existe el modelo de impresi\xF3n del cheque");
+      return std::nullopt;
+  }
 
   ModelCheck check{run};
   LineSequentialFile model;
-  if (!model.open_input(path).ok()) return std::nullopt;
+  if (!model.open_input(path).ok()) {
+    run.outcome.fail("Error al abrir el modelo de impresi\xF3n del cheque");
+    return std::nullopt;
+  }
   return check.compose(read_model(model, run.style.model_width, run.outcome));
 }
 

@@ -7,8 +7,8 @@
 
 namespace treasury {
 
-/// Nothing when the account has no model that can be opened. The lines of a run that has failed
-/// must not be printed.
+/// Nothing when the account names no model, or one that is not there: the check then takes the
+/// fixed form, unless the run has failed. The lines of a run that has failed must not be printed.
 std::optional<CheckLines> compose_from_model(CheckRun& run);
 
 }  // namespace treasury

@@ -10,6 +10,9 @@ namespace {
 /// It says that the check is out, so that nobody prints it a second time.
 constexpr std::string_view NOT_MARKED =
     "El cheque se imprimi\xF3, pero no se pudo marcar como impreso";
+constexpr std::string_view MARK_UNKNOWN =
+    "El cheque se imprimi\xF3, pero no se pudo saber si qued\xF3 marcado como impreso";
+constexpr std::string_view NOT_ABORTED = ". No se ha podido anular la transacci\xF3n";
 
 bool is_movement_of(const CheckDataRecord& check, const BankMovementRecord& movement) {
   return movement.company_code == check.company_code && movement.bank_code == check.bank_code &&
@@ -18,18 +21,41 @@ bool is_movement_of(const CheckDataRecord& check, const BankMovementRecord& move
          movement.document_number == check.document_number;
 }
 
+bool has_mark_of(const BankMovementRecord& movement, const BankMovementRecord& as_marked) {
+  return movement.printed_flag == CHECK_PRINTED &&
+         text_of(movement.change_stamp) == text_of(as_marked.change_stamp);
+}
+
 }  // namespace
 
 void PrintedMark::set() {
   run_.common_area.error_flag = ERROR_FLAG_CLEAR;
-  if (!transaction_.begin() || !mark_movements()) run_.outcome.fail(NOT_MARKED);
+  if (transaction_.begin() && mark_movements()) return;
+  run_.outcome.fail(NOT_MARKED);
+  // The host's later writes would sit in the transaction that the station may still hold.
+  if (transaction_.may_still_be_open()) run_.outcome.name_file(NOT_ABORTED, "");
 }
 
+/// A commit that answers failure may have been made all the same: the marks, read again, tell.
 void PrintedMark::settle() {
   if (run_.common_area.error_flag != ERROR_FLAG_CLEAR) {
     transaction_.abort_transaction();
-  } else if (!transaction_.end_transaction()) {
-    run_.outcome.fail(NOT_MARKED);
+    return;
+  }
+  if (transaction_.end_transaction()) return;
+  if (transaction_.may_still_be_open()) {
+    // Its reads would see its own marks.
+    run_.outcome.fail(MARK_UNKNOWN);
+    run_.outcome.name_file(NOT_ABORTED, "");
+    return;
+  }
+  switch (marks_on_file()) {
+    case Standing::ALL:
+      return;
+    case Standing::NONE:
+      return run_.outcome.fail(NOT_MARKED);
+    case Standing::UNKNOWN:
+      return run_.outcome.fail(MARK_UNKNOWN);
   }
 }
 
@@ -49,10 +75,30 @@ bool PrintedMark::mark_movements() {
     if (movements.update(movement, MovementPrintKey::KEY_NUMBER) != BTR_STATUS_SUCCESS) {
       return false;
     }
+    marked_.push_back(movement);
     notices_.write_integration_notice(common_area, BankMovementFile::MODULE, NOTICE_UPDATED,
                                       text_of(movement));
   }
   return status == BTR_STATUS_END_OF_FILE;
+}
+
+/// The run has closed the module already, and closes it again after the reads.
+PrintedMark::Standing PrintedMark::marks_on_file() {
+  if (marked_.empty()) return Standing::ALL;
+  FileModule<BankMovementFile> movements{run_.common_area};
+  std::size_t standing = 0;
+  bool all_read = true;
+  for (const BankMovementRecord& as_marked : marked_) {
+    BankMovementRecord movement = as_marked;
+    if (movements.get_equal(movement) != BTR_STATUS_SUCCESS) {
+      all_read = false;
+    } else if (has_mark_of(movement, as_marked)) {
+      ++standing;
+    }
+  }
+  movements.close();
+  if (standing == marked_.size()) return Standing::ALL;
+  return all_read && standing == 0 ? Standing::NONE : Standing::UNKNOWN;
 }
 
 }  // namespace treasury

@@ -1,6 +1,8 @@
 // The mark that a printed check leaves on its bank movement.
 #pragma once
 
+#include <vector>
+
 #include "COPYS/check_printing/check_run.h"
 #include "COPYS/integration/notice_writer.h"
 #include "platform/transaction.h"
@@ -22,11 +24,18 @@ class PrintedMark {
   void settle();
 
  private:
+  enum class Standing { ALL, NONE, UNKNOWN };
+
   bool mark_movements();
+
+  /// Which of the marks are on file, read again once no transaction of the run is open.
+  Standing marks_on_file();
 
   CheckRun& run_;
   NoticeWriter& notices_;
   Transaction& transaction_;
+  /// The movements as this run marked them.
+  std::vector<BankMovementRecord> marked_;
 };
 
 }  // namespace treasury

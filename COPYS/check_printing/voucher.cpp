@@ -77,11 +77,20 @@ void VoucherBlock::add_entry(const LoanAccountingEntryRecord& entry) {
   DocumentLine line{run_.style.line_width()};
   line.put(settings_.account_column, account_number_of(entry));
   line.put(settings_.name_column, NameColumn{account.account_name});
+  const bool is_debit = entry.debit_credit != LOAN_ENTRY_CREDIT && settings_.debit_column != 0;
+  const bool is_credit =
+      !is_debit && entry.debit_credit != LOAN_ENTRY_DEBIT && settings_.credit_column != 0;
+  if ((is_debit || is_credit) && !entry.entry_amount.is_valid()) {
+    run_.outcome.fail(Text<200>::joined({"El importe del asiento de la cuenta ",
+                                         account_number_of(entry).trimmed(),
+                                         " en el comprobante del cheque no es un n\xFAmero"}));
+    return;
+  }
   const Cents amount = entry.entry_amount.value();
-  if (entry.debit_credit != LOAN_ENTRY_CREDIT && settings_.debit_column != 0) {
+  if (is_debit) {
     line.put_figures(settings_.debit_column, CHECK_AMOUNT, amount);
     debit_total_ += amount;
-  } else if (entry.debit_credit != LOAN_ENTRY_DEBIT && settings_.credit_column != 0) {
+  } else if (is_credit) {
     line.put_figures(settings_.credit_column, CHECK_AMOUNT, amount);
     credit_total_ += amount;
   }

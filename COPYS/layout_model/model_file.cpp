@@ -1,8 +1,6 @@
 // Finds and reads a layout model.
 #include "COPYS/layout_model/model_file.h"
 
-#include "platform/suite.h"
-
 namespace treasury {
 namespace {
 
@@ -19,9 +17,12 @@ bool stays_in_models_folder(std::string_view name) {
 
 }  // namespace
 
-bool model_exists(const ModelName& name, std::span<char> path) {
-  // Without a name, the path is that of the folder itself.
-  return stays_in_models_folder(name) && file_exists(path) && !name.is_blank();
+FilePresence model_presence(const ModelName& name, std::span<char> path) {
+  if (!stays_in_models_folder(name)) return FilePresence::ABSENT;
+  if (!name.is_blank()) return text_file_presence(path);
+  // The path is that of the folder itself, which EXIST is asked about all the same.
+  file_exists(path);
+  return FilePresence::ABSENT;
 }
 
 std::vector<std::string> read_model(LineSequentialFile& model, std::size_t record_length,

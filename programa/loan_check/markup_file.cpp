@@ -71,6 +71,7 @@ bool CheckMarkupFile::finish() {
   const bool is_whole = file_.close().ok() && is_sound_;
   if (is_whole &&
       placement_.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
+    is_placed_ = true;
     return true;
   }
   placement_.discard();

@@ -33,6 +33,9 @@ class CheckMarkupFile final : public ModelDestination {
   /// The header alone takes the name all the same.
   void dismiss() override { finish(); }
 
+  /// Whether the file holds its name. Until then the name may be another check's.
+  bool is_placed() const { return is_placed_; }
+
  private:
   void write(const Text<500>& record) { is_sound_ = is_sound_ && file_.write(record).ok(); }
 
@@ -43,6 +46,7 @@ class CheckMarkupFile final : public ModelDestination {
   LineSequentialFile file_;
   bool is_sound_;
   bool is_finished_ = false;
+  bool is_placed_ = false;
 };
 
 }  // namespace treasury

@@ -52,18 +52,16 @@ TEST_F(FixedCheck, GoesToTheSelectedPrintService) {
   EXPECT_EQ(Text<751>{text_of(request)}, expected);
 }
 
-TEST_F(FixedCheck, ReplacesAModelThatDoesNotOpenAndMakesItsCallsInOrder) {
-  use_model({"model"});
+TEST_F(FixedCheck, ReplacesAMissingModelAndMakesItsCallsInOrder) {
   check.movement_date = "20241305";  // the form has no month
-  const FileHandlerFaults faults{[](unsigned, std::string_view) { return "37"; }};
   CallLog log{"VORPA01", "VORPA02", "VORPA03", "EXIST",  "WIMOA267",
               "GUMBR17", "GUMBA17", "TRANSAC", "Jupsa04"};
   print_check();
   EXPECT_EQ(take_printed().size(), 19U);
   EXPECT_EQ(log.take(),
-            (Strings{"VORPA02 5", "EXIST", "WIMOA267 9", "GUMBR17", "GUMBR17", "cancel GUMBR17",
-                     "GUMBA17 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA03 9", "VORPA01 1",
-                     "VORPA03 1", "GUMBA17 1", "TRANSAC 20", "cancel TRANSAC", "Jupsa04 2"}));
+            (Strings{"VORPA02 5", "EXIST", "GUMBR17", "cancel GUMBR17", "GUMBA17 5", "TRANSAC 1419",
+                     "cancel TRANSAC", "VORPA03 9", "VORPA01 1", "VORPA03 1", "GUMBA17 1",
+                     "TRANSAC 20", "cancel TRANSAC", "Jupsa04 2"}));
 
   print_check();
   EXPECT_THAT(log.take(), testing::Not(testing::Contains("GUMBA17 5")));
@@ -468,9 +466,9 @@ TEST_F(QueuedCheck, IsQueuedWholeAndUnflaggedOrNotAtAllAndFlaggedWhicheverCallFa
       EXPECT_EQ(lines, failure.empty() ? 18U : 0U) << failure;
       failed_runs += failure.empty() ? 0 : 1;
     }
-    // The queue's Open; for each of 18 lines its look, its insert and the two reads that read it
-    // back; and with transactions the begin and the commit.
-    EXPECT_EQ(failed_runs, transactions ? 75 : 73);
+    // The account's read; the queue's Open; for each of 18 lines its look, its insert and the two
+    // reads that read it back; and with transactions the begin and the commit.
+    EXPECT_EQ(failed_runs, transactions ? 76 : 74);
   }
 }
 

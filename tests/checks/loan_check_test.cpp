@@ -82,7 +82,8 @@ TEST_F(LoanCheck, NamesItsOwnCurrency) {
   const Interceptor silent{"GUMBR17", [](Call&) {}};
   print_loan_check();
   EXPECT_THAT(take_failure(), HasSubstr("en letras"));
-  EXPECT_FALSE(exists(markup_name));
+  EXPECT_EQ(markup_name, "");
+  EXPECT_EQ(files_in(".").size(), 3U);  // the three checks before
 }
 
 TEST_F(LoanCheck, RefusesACurrencyNameThatTheWordsLeaveNoRoomFor) {
@@ -103,7 +104,8 @@ TEST_F(LoanCheck, RefusesACurrencyNameThatTheWordsLeaveNoRoomFor) {
   check.currency_code = "005";
   print_loan_check();
   EXPECT_EQ(take_failure(), "El nombre de la moneda no cabe tras el importe en letras");
-  EXPECT_FALSE(exists(markup_name));
+  EXPECT_EQ(markup_name, "");
+  EXPECT_EQ(files_in(".").size(), 1U);  // the check before
   EXPECT_EQ(take_printed(), Strings{});
   EXPECT_EQ(marks(), "SN");
 
@@ -209,8 +211,9 @@ TEST_F(LoanCheck, TwoStationsOfOneUserNeverShareAMarkupFile) {
 
   EXPECT_TRUE(other_has_run);
   EXPECT_THAT(take_failure(), HasSubstr("archivo"));
-  EXPECT_EQ(markup_name, "000000422024031509073025vORPT10a1.txt");
-  EXPECT_EQ(body(), "<COL #1>DOS MIL CON 00/100SOLES\r\n");  // the other station's check
+  EXPECT_EQ(markup_name, "");  // the name is the other station's
+  markup_name = "000000422024031509073025vORPT10a1.txt";
+  EXPECT_EQ(body(), "<COL #1>DOS MIL CON 00/100SOLES\r\n");
   EXPECT_EQ(files_in("."), Strings{std::string{markup_name.trimmed()}});
   EXPECT_EQ(take_printed(), Strings{});
   EXPECT_EQ(marks(), "NS");

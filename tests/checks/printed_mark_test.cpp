@@ -73,9 +73,9 @@ TEST_F(PrintedMark, IsOnAllMovementsOrTheCallerIsToldAndItIsOnNone) {
     take_reports();
     unmark();
   }
-  // The loan entries' open; the begin; the movements' open, three reads and two updates; the
-  // commit.
-  EXPECT_EQ(failed_runs, 9);
+  // The account's open and read; the loan entries' open; the begin; the movements' open, three
+  // reads and two updates; the commit.
+  EXPECT_EQ(failed_runs, 11);
 }
 
 }  // namespace
