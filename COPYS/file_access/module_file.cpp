@@ -91,7 +91,7 @@ Status ModuleFile::send(const FileRequest& request) {
 }
 
 bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_count) {
-  if (declaration_.lock_retry == LockRetry::AT_ONCE) return true;
+  if (declaration_.lock_retry == LockRetry::UNTIL_RELEASED) return true;
   const auto asked = [&](Operation operation) { return request.asks_for(operation); };
   const bool in_place = std::ranges::any_of(RETRIED_IN_PLACE, asked);
   if (!in_place && std::ranges::none_of(RETRIED_AFTER_REOPEN, asked)) return false;
