@@ -62,7 +62,8 @@ class ModuleFile {
   /// Whether the open asks whether the file exists, and has it created where it is missing.
   static bool is_created_when_missing(const FileRequest& request, Creation creation);
   Status open(const FileRequest& request, const FileLocation& location);
-  bool create(CommonArea& common_area, Creation creation, const FileLocation& location);
+  bool create(CommonArea& common_area, Creation creation, const FileLocation& location,
+              CreateMode mode);
   Status data_file_close(CommonArea& common_area);
   void close_request(const FileRequest& request);
   void report(CommonArea& common_area, Operation operation, Status status) const;

@@ -5,6 +5,7 @@
 #include "records/create_specification.h"
 #include "records/voided_check_record.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -95,6 +96,41 @@ TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
   VORPA04R(&common_area);  // the catalogue has no entry yet, and GUMBR01 then defines one
   VORPA04R(&common_area);
   EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
+}
+
+// Two stations find a module's file missing at once, and station 8 makes it, stores an entry and
+// closes it before station 7 has its creator make the file too. Station 7 must open the file that
+// it finds then; a host's own call of the creator still makes the file afresh.
+TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
+  catalogue("VORPA25", R"(D:\SHARED.DAT)", 58);
+  RawModule ours{common_area, "VORPA25", 58};
+  {
+    bool on_other_station = false;
+    Interceptor creator{"VORPR01", [&](Call& call) {
+                          if (!on_other_station) {
+                            EXPECT_EQ(as_other_station([&] {
+                                        on_other_station = true;
+                                        common_area.station_number = 8;
+                                        RawModule theirs{common_area, "VORPA25", 58};
+                                        const std::string stored =
+                                            theirs.with("8 ENTRY").call(BTR_INSERT);
+                                        theirs.call(BTR_CLOSE);
+                                        return stored == "0000000" ? 0 : 1;
+                                      }),
+                                      0);
+                          }
+                          call.forward();
+                        }};
+    EXPECT_EQ(ours.with("7 ENTRY").call(BTR_INSERT), "0000000");
+  }
+  EXPECT_EQ(ours.call(BTR_GET_FIRST), "0000000");
+  EXPECT_EQ(ours.trimmed_record(), "7 ENTRY");
+  EXPECT_EQ(ours.call(BTR_GET_NEXT), "0000000");
+  EXPECT_EQ(ours.trimmed_record(), "8 ENTRY");
+  ours.call(BTR_CLOSE);
+
+  EXPECT_EQ(create("VORPA25", 58, R"(D:\SHARED.DAT)"), "00");
+  EXPECT_EQ(ours.call(BTR_GET_FIRST), "0000009");
 }
 
 class Rebuild : public TreasuryTest {
