@@ -100,10 +100,15 @@ TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
 
 // Two stations find a module's file missing at once, and station 8 makes it, stores an entry and
 // closes it before station 7 has its creator make the file too. Station 7 must open the file that
-// it finds then; a host's own call of the creator still makes the file afresh.
+// it finds then; a host's own call of the creator still makes the file afresh. EXIST answers a
+// missing file with a code of its own, as a suite may.
 TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
   catalogue("VORPA25", R"(D:\SHARED.DAT)", 58);
   RawModule ours{common_area, "VORPA25", 58};
+  Interceptor existence_test{"EXIST", [](Call& call) {
+                               call.forward();
+                               if (call.at<CallResult>(1) != "00") call.at<CallResult>(1) = "35";
+                             }};
   {
     bool on_other_station = false;
     Interceptor creator{"VORPR01", [&](Call& call) {
