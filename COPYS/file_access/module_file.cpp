@@ -17,16 +17,12 @@ constexpr int MOST_CONFLICTS = 1000;
 constexpr std::array RETRIED_IN_PLACE{BTR_GET_NEXT, BTR_UPDATE, BTR_DELETE};
 constexpr std::array RETRIED_AFTER_REOPEN{BTR_GET_EQUAL, BTR_GET_GREATER_OR_EQUAL, BTR_INSERT};
 
-/// The lock biases that the record manager adds to an operation's number.
-constexpr unsigned MOST_LOCK_BIAS = 400;
-constexpr unsigned LOCK_BIAS_STEP = 100;
-
 /// What a caller may ask of a module's file, besides closing it: to read, step through and change
 /// its records, to learn their positions and the file's figures, and to release its locks. A
 /// module opens and creates its file itself, and transactions are TRANSAC's alone: an Open or a
 /// Create sent on would put another file under the module's position, and an Extend, the
 /// directories, a transaction or a Reset reach beyond the module's file.
-constexpr bool is_record_request(unsigned operation) {
+constexpr bool is_record_request(Operation operation) {
   switch (operation) {
     case BTR_INSERT:
     case BTR_UPDATE:
@@ -64,13 +60,10 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
       creator_(declaration.creator.name),
       current_record_(declaration.key_0) {}
 
-/// The close request is "00001" alone: a Close in another form would leave the module taking its
-/// file for open.
+/// A request may carry a lock bias. The close request is "00001" alone: a Close in another form
+/// would leave the module taking its file for open.
 bool ModuleFile::is_served(const FileRequest& request) {
-  if (request.is_close()) return true;
-  const unsigned number = request.operation();
-  const unsigned lock_bias = number / LOCK_BIAS_STEP * LOCK_BIAS_STEP;
-  return lock_bias <= MOST_LOCK_BIAS && is_record_request(number - lock_bias);
+  return request.is_close() || is_record_request(unbiased(request.operation()));
 }
 
 /// Answered as the record manager answers an operation that it does not serve.
