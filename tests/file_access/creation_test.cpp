@@ -109,20 +109,19 @@ TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
                                call.forward();
                                if (call.at<CallResult>(1) != "00") call.at<CallResult>(1) = "35";
                              }};
+  bool on_other_station = false;
+  const auto station_8_stores_an_entry = [&] {
+    on_other_station = true;
+    common_area.station_number = 8;
+    RawModule theirs{common_area, "VORPA25", 58};
+    const std::string stored = theirs.with("8 ENTRY").call(BTR_INSERT);
+    theirs.call(BTR_CLOSE);
+    return stored == "0000000" ? 0 : 1;
+  };
   {
-    bool on_other_station = false;
     Interceptor creator{"VORPR01", [&](Call& call) {
                           if (!on_other_station) {
-                            EXPECT_EQ(as_other_station([&] {
-                                        on_other_station = true;
-                                        common_area.station_number = 8;
-                                        RawModule theirs{common_area, "VORPA25", 58};
-                                        const std::string stored =
-                                            theirs.with("8 ENTRY").call(BTR_INSERT);
-                                        theirs.call(BTR_CLOSE);
-                                        return stored == "0000000" ? 0 : 1;
-                                      }),
-                                      0);
+                            EXPECT_EQ(as_other_station(station_8_stores_an_entry), 0);
                           }
                           call.forward();
                         }};
