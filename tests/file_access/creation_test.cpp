@@ -76,28 +76,6 @@ TEST_F(Creation, TheAlternateCreatorGoesFirst) {
   EXPECT_TRUE(exists(R"(D:\NEW.DAT)"));
 }
 
-// The audit log receives a status item that the routine keeps: VORPR01's is only ever written by
-// the log, VORPA04R's by its catalogue read.
-TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
-  Strings statuses;
-  std::string_view left_by_log = "0000009";
-  Interceptor audit_log{"Jupsa04", [&](Call& call) {
-                          statuses.emplace_back(call.text(4));
-                          call.at<StatusCode>(4) = left_by_log;
-                        }};
-  create("VORPA16", 313);
-  create("VORPA16", 313);
-  rt_cancel("VORPR01");
-  create("VORPA16", 313);
-  EXPECT_THAT(statuses, ElementsAre(std::string(7, '\0'), "0000009", std::string(7, '\0')));
-
-  statuses.clear();
-  left_by_log = "0000099";
-  VORPA04R(&common_area);  // the catalogue has no entry yet, and GUMBR01 then defines one
-  VORPA04R(&common_area);
-  EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
-}
-
 // Two stations find a module's file missing at once, and station 8 makes it, stores an entry and
 // closes it before station 7 has the creator make the file too. Station 7 must open the file that
 // it finds then, whichever creator the module has; a host's own call of VORPR01 still makes the
@@ -151,6 +129,28 @@ TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
   EXPECT_EQ(create("VORPA25", 58, R"(D:\VORPA25.DAT)"), "00");
   RawModule made_afresh{common_area, "VORPA25", 58};
   EXPECT_EQ(made_afresh.call(BTR_GET_FIRST), "0000009");
+}
+
+// The audit log receives a status item that the routine keeps: VORPR01's is only ever written by
+// the log, VORPA04R's by its catalogue read.
+TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
+  Strings statuses;
+  std::string_view left_by_log = "0000009";
+  Interceptor audit_log{"Jupsa04", [&](Call& call) {
+                          statuses.emplace_back(call.text(4));
+                          call.at<StatusCode>(4) = left_by_log;
+                        }};
+  create("VORPA16", 313);
+  create("VORPA16", 313);
+  rt_cancel("VORPR01");
+  create("VORPA16", 313);
+  EXPECT_THAT(statuses, ElementsAre(std::string(7, '\0'), "0000009", std::string(7, '\0')));
+
+  statuses.clear();
+  left_by_log = "0000099";
+  VORPA04R(&common_area);  // the catalogue has no entry yet, and GUMBR01 then defines one
+  VORPA04R(&common_area);
+  EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
 }
 
 class Rebuild : public TreasuryTest {
