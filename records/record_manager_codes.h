@@ -23,10 +23,18 @@ enum Operation : std::uint16_t {
   BTR_GET_FIRST = 12,
   BTR_GET_LAST = 13,
   BTR_CREATE = 14,
+  BTR_STAT = 15,
+  BTR_EXTEND = 16,
+  BTR_SET_DIRECTORY = 17,
+  BTR_GET_DIRECTORY = 18,
   BTR_BEGIN_TRANSACTION = 19,
   BTR_END_TRANSACTION = 20,
   BTR_ABORT_TRANSACTION = 21,
+  BTR_GET_POSITION = 22,
+  BTR_GET_DIRECT = 23,
+  BTR_STEP_NEXT = 24,
   BTR_UNLOCK = 27,
+  BTR_RESET = 28,
   /// A begin with the biases for a concurrent transaction (1000) and no-wait locks (400).
   BTR_BEGIN_CONCURRENT_TRANSACTION = 1419,
 };

@@ -3,6 +3,7 @@
 
 #include "COPYS/file_access/catalogue.h"
 #include "platform/call.h"
+#include "records/record_manager_codes.h"
 
 namespace treasury {
 
@@ -20,10 +21,21 @@ constexpr Creator left_loaded(const char* name) {
   return {name, false};
 }
 
-/// Creates the file of `module_name`, in the place of any file at that path, through the calling
-/// program's own resolution of `creator`'s name. The creator reports its own failure.
+/// Creates the file of `module_name` through the calling program's own resolution of `creator`'s
+/// name. The creator reports its own failure.
+///
+/// `mode` says what becomes of a file that is at the path by the time the creator makes its own:
+/// replaced, or kept and counted as created (a station that found the file missing a moment ago
+/// must not replace the one that another station has made since). A creator's arguments have no
+/// place for it: the library's own creator asks `creation_mode()`, and any other must keep the
+/// file where the library needs that.
 bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedProgram& program,
-                        Label caller_name, Label module_name, FileLocation location);
+                        Label caller_name, Label module_name, FileLocation location,
+                        CreateMode mode = CREATE_REPLACING);
+
+/// The mode of the creation that the library's own creator is running now: `CREATE_REPLACING`
+/// unless a `data_file_creation` of this thread is calling it with another.
+CreateMode creation_mode();
 
 /// Loads the module libraries that the installation lists.
 void suite_library_preload(const CommonArea& common_area);

@@ -36,7 +36,8 @@ enum class KeyBlocks { KEY_0, ALL };
 
 /// What a module does about a locked record.
 enum class LockRetry {
-  AT_ONCE,  ///< Sends the request again, without limit.
+  /// Sends the request again at once, with no pause and no count, until the lock is gone.
+  UNTIL_RELEASED,
   /// Up to the common area's `lock_retry_limit` times: a Get Next, Update or Delete is sent again
   /// on the position that it met the lock from; a Get Equal, Get Greater or Equal or Insert, which
   /// need none, after the file is closed and reopened. Any other request answers the lock at once.
@@ -90,7 +91,7 @@ struct ModuleDeclaration {
   /// Where an Update that meets another station's change is repeated over it.
   KeyBlocks overrides_conflicts_in = KeyBlocks::KEY_0;
 
-  LockRetry lock_retry = LockRetry::AT_ONCE;
+  LockRetry lock_retry = LockRetry::UNTIL_RELEASED;
   OnClose on_close = OnClose::NOTHING;
   OwnerName CommonArea::*owner_name = &CommonArea::btrieve_owner_name;
 };

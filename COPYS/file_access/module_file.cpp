@@ -17,6 +17,36 @@ constexpr int MOST_CONFLICTS = 1000;
 constexpr std::array RETRIED_IN_PLACE{BTR_GET_NEXT, BTR_UPDATE, BTR_DELETE};
 constexpr std::array RETRIED_AFTER_REOPEN{BTR_GET_EQUAL, BTR_GET_GREATER_OR_EQUAL, BTR_INSERT};
 
+/// What a caller may ask of a module's file, besides closing it: to read, step through and change
+/// its records, to learn their positions and the file's figures, and to release its locks. A
+/// module opens and creates its file itself, and transactions are TRANSAC's alone: an Open or a
+/// Create sent on would put another file under the module's position, and an Extend, the
+/// directories, a transaction or a Reset reach beyond the module's file.
+constexpr bool is_record_request(Operation operation) {
+  switch (operation) {
+    case BTR_INSERT:
+    case BTR_UPDATE:
+    case BTR_DELETE:
+    case BTR_GET_EQUAL:
+    case BTR_GET_NEXT:
+    case BTR_GET_PREVIOUS:
+    case BTR_GET_GREATER:
+    case BTR_GET_GREATER_OR_EQUAL:
+    case BTR_GET_LESS:
+    case BTR_GET_LESS_OR_EQUAL:
+    case BTR_GET_FIRST:
+    case BTR_GET_LAST:
+    case BTR_STAT:
+    case BTR_GET_POSITION:
+    case BTR_GET_DIRECT:
+    case BTR_STEP_NEXT:
+    case BTR_UNLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool covers(KeyBlocks blocks, const FileRequest& request) {
   return blocks == KeyBlocks::ALL || !request.has_own_key_buffer;
 }
@@ -29,6 +59,18 @@ ModuleFile::ModuleFile(std::string_view module_name, const ModuleDeclaration& de
       label_(declaration.label.empty() ? module_name : declaration.label),
       creator_(declaration.creator.name),
       current_record_(declaration.key_0) {}
+
+/// A request may carry a lock bias. The close request is "00001" alone: a Close in another form
+/// would leave the module taking its file for open.
+bool ModuleFile::is_served(const FileRequest& request) {
+  return request.is_close() || is_record_request(unbiased(request.operation()));
+}
+
+/// Answered as the record manager answers an operation that it does not serve.
+void ModuleFile::refuse(const FileRequest& request) const {
+  request.items.status_code = BTR_STATUS_UNKNOWN_OPERATION;
+  report(request.common_area, request.operation(), BTR_STATUS_UNKNOWN_OPERATION);
+}
 
 AuditRecord ModuleFile::start_audit_record(const FileRequest& request) const {
   AuditRecord record = audit_record_setup(
@@ -91,7 +133,7 @@ Status ModuleFile::send(const FileRequest& request) {
 }
 
 bool ModuleFile::retries_lock(const FileRequest& request, Digits<4>& lock_retry_count) {
-  if (declaration_.lock_retry == LockRetry::AT_ONCE) return true;
+  if (declaration_.lock_retry == LockRetry::UNTIL_RELEASED) return true;
   const auto asked = [&](Operation operation) { return request.asks_for(operation); };
   const bool in_place = std::ranges::any_of(RETRIED_IN_PLACE, asked);
   if (!in_place && std::ranges::none_of(RETRIED_AFTER_REOPEN, asked)) return false;

@@ -15,11 +15,16 @@ class ModuleFile {
  public:
   ModuleFile(std::string_view module_name, const ModuleDeclaration& declaration);
 
-  /// Serves one request between the start and the writing of its audit record.
+  /// Serves one request between the start and the writing of its audit record. A request for an
+  /// operation that no caller has cause to send a module is refused there, before any call.
   template <class Service>
   void audited(const FileRequest& request, Service&& serve) {
     AuditRecord audit_record = start_audit_record(request);
-    serve();
+    if (is_served(request)) {
+      serve();
+    } else {
+      refuse(request);
+    }
     access_module_exit(request, audit_record);
   }
 
@@ -40,6 +45,8 @@ class ModuleFile {
   const Label& label() const { return label_; }
 
  private:
+  static bool is_served(const FileRequest& request);
+  void refuse(const FileRequest& request) const;
   AuditRecord start_audit_record(const FileRequest& request) const;
   void access_module_exit(const FileRequest& request, AuditRecord& audit_record);
 
@@ -55,7 +62,8 @@ class ModuleFile {
   /// Whether the open asks whether the file exists, and has it created where it is missing.
   static bool is_created_when_missing(const FileRequest& request, Creation creation);
   Status open(const FileRequest& request, const FileLocation& location);
-  bool create(CommonArea& common_area, Creation creation, const FileLocation& location);
+  bool create(CommonArea& common_area, Creation creation, const FileLocation& location,
+              CreateMode mode);
   Status data_file_close(CommonArea& common_area);
   void close_request(const FileRequest& request);
   void report(CommonArea& common_area, Operation operation, Status status) const;

@@ -23,14 +23,19 @@ Status ModuleFile::open_unless_missing(const FileRequest& request, Creation crea
   data_file_name_ = location.path;
 
   const bool afresh = is_made_afresh(request, creation);
-  if (afresh && !create(common_area, creation, location)) return BTR_STATUS_CREATE_FAILED;
-  // A creator replaces any file at the path, so the existence test alone, which may be wrong, is
-  // never reason enough: the file is created only once the record manager has no such file.
+  if (afresh && !create(common_area, creation, location, CREATE_REPLACING)) {
+    return BTR_STATUS_CREATE_FAILED;
+  }
+  // EXIST's "missing" may be wrong, and a creator of the suite's may replace a file: the file is
+  // created only once the record manager's Open has no such file, and then so as to keep one that
+  // another station has made since.
   const bool may_be_missing =
       is_created_when_missing(request, creation) && !file_exists(bytes_of(data_file_name_));
   Status status = open(request, location);
   if (status == BTR_STATUS_FILE_NOT_FOUND && may_be_missing) {
-    if (!create(common_area, creation, location)) return BTR_STATUS_CREATE_FAILED;
+    if (!create(common_area, creation, location, CREATE_UNLESS_PRESENT)) {
+      return BTR_STATUS_CREATE_FAILED;
+    }
     status = open(request, location);
   }
 
@@ -49,10 +54,11 @@ Status ModuleFile::open(const FileRequest& request, const FileLocation& location
                     bytes_of(common_area.*declaration_.owner_name), location.record_length);
 }
 
-bool ModuleFile::create(CommonArea& common_area, Creation creation, const FileLocation& location) {
+bool ModuleFile::create(CommonArea& common_area, Creation creation, const FileLocation& location,
+                        CreateMode mode) {
   if (creation == Creation::IN_EVERY_MODE) suite_library_preload(common_area);
   return data_file_creation(common_area, declaration_.creator, creator_, label_, module_name_,
-                            location);
+                            location, mode);
 }
 
 FileLocation ModuleFile::locate(const FileRequest& request) const {

@@ -31,11 +31,13 @@ std::vector<KeyDefinition> keys_of(const Label& module_name) {
   return {};  // which the record manager refuses
 }
 
+/// A file at the path by then stays, and counts as created: another station has just made it.
 void create_module_file(CommonArea& common_area, const Label& /*caller_name*/, Label& module_name,
                         FilePath& path, const Binary16& record_length,
                         const Binary16& /*page_size*/, CallResult& result) {
-  const Status status =
-      create_file(common_area, bytes_of(path), keys_of(module_name), record_length.value());
+  Status status = create_file(common_area, bytes_of(path), keys_of(module_name),
+                              record_length.value(), CREATE_UNLESS_PRESENT);
+  if (status == BTR_STATUS_FILE_EXISTS) status = BTR_STATUS_SUCCESS;
   result = status == BTR_STATUS_SUCCESS ? RESULT_SUCCESS : RESULT_CREATE_REFUSED;
   if (status != BTR_STATUS_SUCCESS) {
     call_by_name("GUMBR31", common_area, module_name, Binary16{BTR_CREATE}, Binary16{status});

@@ -32,10 +32,10 @@ Status call_record_manager(CommonArea& common_area, Operation operation, Positio
 }
 
 Status create_file(CommonArea& common_area, Buffer path, const std::vector<KeyDefinition>& keys,
-                   std::size_t record_length) {
+                   std::size_t record_length, CreateMode mode) {
   std::string specification = CreateSpecification{keys}.encode(record_length, PAGE_SIZE);
   PositionBlock block;
-  return call_record_manager(common_area, BTR_CREATE, block, specification, path, 0);
+  return call_record_manager(common_area, BTR_CREATE, block, specification, path, mode);
 }
 
 }  // namespace treasury::standin

@@ -26,6 +26,6 @@ Status call_record_manager(CommonArea& common_area, Operation operation, Positio
                            Buffer data, Buffer key, int key_number);
 
 Status create_file(CommonArea& common_area, Buffer path, const std::vector<KeyDefinition>& keys,
-                   std::size_t record_length);
+                   std::size_t record_length, CreateMode mode = CREATE_REPLACING);
 
 }  // namespace treasury::standin

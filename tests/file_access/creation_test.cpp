@@ -5,6 +5,7 @@
 #include "records/create_specification.h"
 #include "records/voided_check_record.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -73,6 +74,61 @@ TEST_F(Creation, TheAlternateCreatorGoesFirst) {
   }
   EXPECT_EQ(create("VORPA16", 313), "00");  // the stand-in declines
   EXPECT_TRUE(exists(R"(D:\NEW.DAT)"));
+}
+
+// Two stations find a module's file missing at once, and station 8 makes it, stores an entry and
+// closes it before station 7 has the creator make the file too. Station 7 must open the file that
+// it finds then, whichever creator the module has; a host's own call of VORPR01 still makes the
+// file afresh. EXIST answers a missing file with a code of its own, as a suite may.
+TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
+  Interceptor existence_test{"EXIST", [](Call& call) {
+                               call.forward();
+                               if (call.at<CallResult>(1) != "00") call.at<CallResult>(1) = "35";
+                             }};
+  struct Case {
+    const char* module;
+    const char* creator;
+    std::size_t record_length;
+    std::vector<RawModule::Buffer> key_buffers = {};
+  };
+  for (const Case& module :
+       {Case{"VORPA25", "VORPR01", 58}, Case{"VORPA14", "NALTR01", 36},
+        Case{"VORPA11",
+             "DRALR05",
+             404,
+             {{1, 66}, {2, 69}, {3, 66}, {4, 66}, {5, 57}, {6, 65}, {7, 74}}}}) {
+    SCOPED_TRACE(module.module);
+    const std::string path = R"(D:\)" + std::string{module.module} + ".DAT";
+    catalogue(module.module, path, int(module.record_length));
+    RawModule ours{common_area, module.module, module.record_length, module.key_buffers};
+    bool on_other_station = false;
+    const auto station_8_stores_an_entry = [&] {
+      on_other_station = true;
+      common_area.station_number = 8;
+      RawModule theirs{common_area, module.module, module.record_length, module.key_buffers};
+      const std::string stored = theirs.with("00018 ENTRY").call(BTR_INSERT);
+      theirs.call(BTR_CLOSE);
+      return stored == "0000000" ? 0 : 1;
+    };
+    {
+      Interceptor creator{module.creator, [&](Call& call) {
+                            if (!on_other_station) {
+                              EXPECT_EQ(as_other_station(station_8_stores_an_entry), 0);
+                            }
+                            call.forward();
+                          }};
+      EXPECT_EQ(ours.with("00017 ENTRY").call(BTR_INSERT), "0000000");
+    }
+    EXPECT_EQ(ours.call(BTR_GET_FIRST), "0000000");
+    EXPECT_EQ(ours.trimmed_record(), "00017 ENTRY");
+    EXPECT_EQ(ours.call(BTR_GET_NEXT), "0000000");
+    EXPECT_EQ(ours.trimmed_record(), "00018 ENTRY");
+    ours.call(BTR_CLOSE);
+  }
+
+  EXPECT_EQ(create("VORPA25", 58, R"(D:\VORPA25.DAT)"), "00");
+  RawModule made_afresh{common_area, "VORPA25", 58};
+  EXPECT_EQ(made_afresh.call(BTR_GET_FIRST), "0000009");
 }
 
 // The audit log receives a status item that the routine keeps: VORPR01's is only ever written by

@@ -1,4 +1,8 @@
 // Takes each of the 33 modules through its whole life, and holds it to what sets it apart.
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include "records/catalogue_record.h"
 #include "records/create_specification.h"
 #include "tests/support/raw_module.h"
@@ -182,6 +186,68 @@ TEST_P(EveryModule, KeepsItsRecordsWhenTheExistenceTestMissesItsFile) {
     module.call(BTR_CLOSE);
   }
   EXPECT_EQ(creators.take(), Strings{});
+}
+
+// Sent on, an Open or a Create would put the file that the record area names under the module's
+// position, or replace it; the others reach beyond the module's file, or are no operation at all.
+TEST_P(EveryModule, RefusesWhatNoCallerHasCauseToSend) {
+  constexpr std::string_view PATH = R"(D:\OWN.DAT)";
+  catalogue(name, PATH, int(expected.record_length));
+  const std::string record = sample_record();
+  module.record = record;
+  ASSERT_EQ(module.call(BTR_INSERT), "0000000");
+
+  int record_manager_calls = 0;
+  std::optional<RecordManagerFaults> watch{std::in_place, [&](const RecordManagerCall&) {
+                                             ++record_manager_calls;
+                                             return BTR_STATUS_SUCCESS;
+                                           }};
+  const std::size_t audit_records = audit_log().size();
+  const std::pair<std::string_view, int> REFUSED[] = {
+      {std::string_view{"\0\0\0\0\0", 5}, 0},
+      {"00000", 0},
+      {"00014", 14},
+      {"00100", 100},  // each with a lock bias too
+      {"00114", 114},
+      {" 0001", 1},  // a Close that the module would not know for one
+      {"00101", 101},
+      {"01001", 1001},
+      {"00016", 16},
+      {"00017", 17},
+      {"00018", 18},
+      {"00019", 19},
+      {"00020", 20},
+      {"00021", 21},
+      {"01419", 1419},
+      {"00028", 28},
+      {"00025", 25},  // and what the record manager does not know
+      {"00026", 26},
+      {"00029", 29},
+      {"00099", 99},
+      {"00505", 505},
+      {"99999", 65535},
+  };
+  Strings reports;
+  Strings refusals;
+  for (const auto& [code, number] : REFUSED) {
+    SCOPED_TRACE(number);
+    module.record = PATH;
+    module.record.resize(record.size(), ' ');
+    EXPECT_EQ(module.call(OperationCode{code}), "0000001");
+    refusals.push_back(name + " " + std::to_string(number) + " 1");
+  }
+  for (std::string report : take_reports()) {  // in the module's own spelling of its name
+    std::ranges::transform(report, report.begin(), [](char c) { return std::toupper(c); });
+    reports.push_back(report);
+  }
+  EXPECT_EQ(reports, refusals);
+  EXPECT_EQ(record_manager_calls, 0);
+  EXPECT_EQ(audit_log().size(), audit_records + std::size(REFUSED));
+  watch.reset();
+
+  module.record.assign(record.size(), '?');
+  EXPECT_EQ(module.call(OperationCode{"00112"}), "0000000");  // a Get First with a lock bias
+  EXPECT_EQ(module.record, record);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryModule, testing::ValuesIn(MODULES),
