@@ -298,6 +298,64 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
   expect_day_posted();
 }
 
+/// A commit that answers failure may have been made. The journal, which the transaction emptied,
+/// tells which; where it cannot, the journal is kept with what it holds. Either way a normal rerun
+/// posts the day once. Each case starts from a copy of the same files, in a process of its own.
+TEST_F(FinalPosting, ACommitThatAnswersFailureIsReadBackAndTheRerunPostsTheDayOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    bool made;
+    bool abort_fails;
+    const char* message;
+  };
+  record(DAY);
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path copy = fs::current_path() / "commit";
+  for (const Case& commit :
+       {Case{"made", true, false, ""},
+        Case{"not made", false, false,
+             "NO SE PUDO CONFIRMAR LA TRANSACCION: NO SE CONTABILIZO NADA"},
+        Case{"made, and its abort fails", true, true,
+             "NO SE PUDO CONFIRMAR LA TRANSACCION, Y NO SE SABE SI SE CONTABILIZO: SE CONSERVA EL "
+             "DIARIO, CON LO QUE NO SE CONTABILIZO"}}) {
+    SCOPED_TRACE(commit.what);
+    fs::remove_all(copy);
+    fs::copy(drive, copy, fs::copy_options::recursive);
+    const int wrong = as_other_station([&] {
+      rt_map_drive('D', copy.c_str());
+      {
+        const Interceptor lying{"TRANSAC", [&](Call& call) {
+                                  const Operation operation = operation_of(call.at<OperationCode>(1));
+                                  const bool commits = operation == BTR_END_TRANSACTION;
+                                  if (commits && commit.made) call.forward();
+                                  if (commits || (operation == BTR_ABORT_TRANSACTION &&
+                                                  commit.abort_fails)) {
+                                    call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                  } else if (!commits) {
+                                    call.forward();
+                                  }
+                                }};
+        post();
+      }
+      EXPECT_EQ(common_area.error_flag, *commit.message == '\0' ? "0" : "1");
+      EXPECT_EQ(common_area.message_text, commit.message);
+      EXPECT_EQ(posted_copies(), commit.made ? bytes_of_all(DAY) : Strings{});
+      EXPECT_THAT(marked_days(), commit.made ? Strings{"    X"} : Strings{});
+      EXPECT_EQ(journal_entries(), commit.made ? Strings{} : bytes_of_all(DAY));
+      EXPECT_EQ(exists(JOURNAL), !commit.made || commit.abort_fails);
+
+      common_area.message_text = "";
+      post();
+      expect_day_posted();
+      EXPECT_FALSE(exists(JOURNAL));
+      std::fflush(nullptr);
+      return HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(FinalPosting, AnErrorFlagRaisedByTheSuiteAbortsTheRun) {
   record(DAY);
   {
