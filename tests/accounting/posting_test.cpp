@@ -729,7 +729,9 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
     ASSERT_THAT(result, testing::AnyOf(POSTED, FAILED, NO_CALL_LEFT)) << "at call " << call;
     failures += result == FAILED;
   }
-  EXPECT_GE(failures, 9 + 14 + 4 + 2);  // reads, inserts, counter calls, begin and commit
+  // Reads, inserts, counter calls, begin and commit, the removals of the entries from the journal,
+  // and the read that finds it empty.
+  EXPECT_GE(failures, 9 + 14 + 4 + 2 + 8 + 1);
 }
 
 /// Every kill starts from a copy of the same files. What a kill leaves is read in a process of its
