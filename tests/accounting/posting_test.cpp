@@ -325,17 +325,17 @@ TEST_F(FinalPosting, ACommitThatAnswersFailureIsReadBackAndTheRerunPostsTheDayOn
     const int wrong = as_other_station([&] {
       rt_map_drive('D', copy.c_str());
       {
-        const Interceptor lying{"TRANSAC", [&](Call& call) {
-                                  const Operation operation = operation_of(call.at<OperationCode>(1));
-                                  const bool commits = operation == BTR_END_TRANSACTION;
-                                  if (commits && commit.made) call.forward();
-                                  if (commits || (operation == BTR_ABORT_TRANSACTION &&
-                                                  commit.abort_fails)) {
-                                    call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
-                                  } else if (!commits) {
-                                    call.forward();
-                                  }
-                                }};
+        const Interceptor lying{
+            "TRANSAC", [&](Call& call) {
+              const Operation operation = operation_of(call.at<OperationCode>(1));
+              const bool commits = operation == BTR_END_TRANSACTION;
+              if (commits && commit.made) call.forward();
+              if (commits || (operation == BTR_ABORT_TRANSACTION && commit.abort_fails)) {
+                call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+              } else if (!commits) {
+                call.forward();
+              }
+            }};
         post();
       }
       EXPECT_EQ(common_area.error_flag, *commit.message == '\0' ? "0" : "1");

@@ -285,10 +285,10 @@ TEST_F(AccountingSummary, NoRunPostsOrPrintsAnEntryDateThatIsNotADate) {
     std::string_view date;
     std::string_view printed;
   };
-  for (const Case& wrong : {Case{"        ", "????????"}, Case{"00000000", "00000000"},
-                            Case{"\0\0\0\0\0\0\0\0"sv, "????????"}, Case{"20241304", "20241304"},
-                            Case{"20240332", "20240332"}, Case{"2024O304", "2024?304"},
-                            Case{"00000304", "00000304"}}) {
+  for (const Case& wrong :
+       {Case{"        ", "????????"}, Case{"00000000", "00000000"},
+        Case{"\0\0\0\0\0\0\0\0"sv, "????????"}, Case{"20241304", "20241304"},
+        Case{"20240332", "20240332"}, Case{"2024O304", "2024?304"}, Case{"00000304", "00000304"}}) {
     SCOPED_TRACE(testing::PrintToString(wrong.date));
     std::filesystem::remove(path_of(R"(D:\CTASCTES\VORPA11.DAT)"));
     record({{.voucher = 1, .account = "1101", .side = "1", .amount = 100'00},
