@@ -536,6 +536,39 @@ TEST_F(FinalPosting, NoOtherStationWritesToTheJournalDuringTheRun) {
   EXPECT_FALSE(exists(JOURNAL));
 }
 
+/// Once the emptied journal is removed, another station's next insert makes a new one, which holds
+/// nothing of the day: the run ends well, and the next final run posts that entry alone.
+TEST_F(FinalPosting, ANewJournalThatAnotherStationMakesAfterTheRemovalWaitsForTheNextRun) {
+  record(DAY);
+  const Entry later{.date = "20240306"};
+  int inserted = -1;
+  {
+    const Interceptor removal{
+        "REMOVE", [&](Call& call) {
+          call.forward();
+          inserted = as_other_station([&] {
+            common_area.station_number = 8;
+            JournalRecord entry = later.record();
+            FileModule<JournalWorkFile> cash_desk{common_area, OPEN_MODE_NORMAL};
+            return cash_desk.insert(entry);
+          });
+        }};
+    post();
+  }
+  EXPECT_EQ(inserted, BTR_STATUS_SUCCESS);
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_TRUE(common_area.message_text.is_blank());
+  expect_day_posted();
+  EXPECT_EQ(journal_entries(), bytes_of_all({later}));
+
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(),
+              UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all({later})));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
 /// How the removal of the emptied journal goes, and what the existence test then says of a file
 /// that is not there.
 enum class Removal {
