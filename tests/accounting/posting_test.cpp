@@ -790,10 +790,11 @@ TEST_F(FinalPosting, AKilledRunFollowedByAnotherStationAndARerunPostsTheDayOnce)
       EXPECT_THAT(marked_days(), IsEmpty());
       EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
     }
-    std::fflush(nullptr);
     return HasFailure() ? WRONG : posted ? POSTED : NOTHING;
   };
-  const auto next_step_of_station_8 = [&](NextStep step) {
+  /// Station 8 reads what the kill left, and then does its step.
+  const auto station_8 = [&](NextStep step) {
+    const Left left = what_is_left();
     common_area.station_number = 8;
     if (step == NextStep::INSERT) {
       record({later});
@@ -802,7 +803,7 @@ TEST_F(FinalPosting, AKilledRunFollowedByAnotherStationAndARerunPostsTheDayOnce)
       EXPECT_EQ(common_area.error_flag, "0");
     }
     std::fflush(nullptr);
-    return HasFailure() ? 1 : 0;
+    return HasFailure() ? WRONG : left;
   };
   const auto rerun = [&](NextStep step) {
     post();
@@ -830,11 +831,9 @@ TEST_F(FinalPosting, AKilledRunFollowedByAnotherStationAndARerunPostsTheDayOnce)
     fs::copy(day_recorded, drive, fs::copy_options::recursive);
     std::map<int, int> kills;
     const int kill_points = walk_kill_points([&](int n) {
-      const int left = as_other_station(what_is_left);
+      const int left = as_other_station([&] { return station_8(step); });
       EXPECT_THAT(left, testing::AnyOf(NOTHING, POSTED)) << "killed at " << n;
       ++kills[left];
-      EXPECT_EQ(as_other_station([&] { return next_step_of_station_8(step); }), 0)
-          << "killed at " << n;
       EXPECT_EQ(as_other_station([&] { return rerun(step); }), 0) << "killed at " << n;
     });
     EXPECT_GT(kill_points, 100);
