@@ -1,13 +1,11 @@
-// VORPT29A: the final run of the day. It prints the accounting summary, posts the treasury's
-// journal to the accounting module in one transaction, and deletes the journal only once that
-// transaction is committed.
+// VORPT29A: the final run of the day. It prints the accounting summary and posts the treasury's
+// journal to the accounting module in one transaction, which also takes each entry that it posts
+// out of the journal; the journal's file goes only once it is empty.
 #include <optional>
 
-#include "COPYS/file_access/catalogue.h"
 #include "COPYS/frame/program.h"
 #include "COPYS/journal/start_keys.h"
 #include "platform/journal_module.h"
-#include "platform/suite.h"
 #include "platform/transaction.h"
 #include "programa/posting/day_register.h"
 #include "programa/posting/posting.h"
@@ -37,6 +35,14 @@ constexpr std::string_view BY_OPERATOR = "S";
 
 constexpr std::string_view JOURNAL_NOT_READ = "NO SE PUDO LEER EL DIARIO DE TESORERIA";
 
+/// What the journal holds once the run has read it, as a read from the start key finds it.
+enum class JournalLeft {
+  NOTHING,
+  FIRST_ENTRY_READ,  ///< The entry that the reading began with: nothing it took out is gone.
+  OTHER_ENTRIES,
+  UNKNOWN,  ///< The read failed.
+};
+
 class FinalRun {
  public:
   FinalRun(CommonArea& common_area, ReportWriter& writer, const PostingChoice& choice,
@@ -57,14 +63,9 @@ class FinalRun {
     }
     close_all_but_the_journal();
     if (!posting_.failed()) record_day_register(common_area_, notices);
+    // The reading found the journal empty at its end, and the run has held it alone since.
     const bool posted = settle_transaction();
-    if (!posted || !journal_exists_) {
-      journal_.close();
-    } else if (!delete_journal()) {
-      outcome_.fail(
-          "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
-          "PROCESO DEFINITIVO");
-    }
+    journal_.close(posted && journal_exists_ ? DELETE_ON_CLOSE_KEY : 0);
   }
 
  private:
@@ -78,36 +79,40 @@ class FinalRun {
     if (!reaches_every_entry(below)) return;
     Status status = from_start_key(
         [&](const auto& start_key) { return journal_.get_greater_or_equal(entry, start_key); });
-    // No file is an empty journal: a final run that ends well deletes it. But the two reads must
-    // agree on the file: one found by the check and gone at the reading is a read that failed, and
-    // one that appears after the check may hold what the check did not see.
+    // No file is an empty journal. But the two reads must agree on the file: one found by the
+    // check and gone at the reading is a read that failed, and one that appears after the check
+    // may hold what the check did not see.
     journal_exists_ = has_file(status);
     if (journal_exists_ != has_file(below)) {
       outcome_.fail(JOURNAL_NOT_READ);
       return;
     }
-    if (!journal_exists_) return;
-    journal_file_ = visible_journal_file();
+    if (status == BTR_STATUS_SUCCESS) first_entry_read_ = entry;
 
     for (; status == BTR_STATUS_SUCCESS; status = journal_.get_next(entry)) {
       summary_.add(entry);
       posting_.copy_detail_to_journal(entry);
+      if (!posting_.failed()) take_out_of_journal(entry);
       if (posting_.failed()) return;
     }
-    if (status == BTR_STATUS_END_OF_FILE) {
-      summary_.finish();
-    } else {
-      outcome_.fail(JOURNAL_NOT_READ);
+    if (status != BTR_STATUS_END_OF_FILE) {
+      if (journal_exists_) outcome_.fail(JOURNAL_NOT_READ);
+      return;
+    }
+    summary_.finish();
+    // A 9 that came too early leaves entries unread, and the journal still holds them.
+    if (!posting_.failed() && journal_left() != JournalLeft::NOTHING) {
+      outcome_.fail("EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA");
     }
   }
 
   /// Whether a read of the journal found its file, whatever the file held.
   static bool has_file(Status status) { return status != BTR_STATUS_FILE_NOT_OPEN; }
 
-  /// The journal is deleted as a whole, so an entry that sorts before the start key, where the
-  /// reading never comes, stops the run before anything is posted: a blank company, or under the
-  /// operator key company "0000", whose packed operator number sorts below the start key's zeros.
-  /// `below` answers a read for an entry before the start key.
+  /// An entry that sorts before the start key, where the reading never comes, stops the run before
+  /// anything is posted: a blank company, or under the operator key company "0000", whose packed
+  /// operator number sorts below the start key's zeros. `below` answers a read for an entry
+  /// before the start key.
   bool reaches_every_entry(Status below) {
     if (below == BTR_STATUS_END_OF_FILE || below == BTR_STATUS_FILE_NOT_OPEN) return true;
     outcome_.fail(below == BTR_STATUS_SUCCESS
@@ -124,21 +129,28 @@ class FinalRun {
                              : read(first_by_operator(COMPANY_ZEROS, KEY_ZEROS<5>));
   }
 
-  /// The journal's file, where its module finds it through the catalogue, once the reading has
-  /// found it there; none where the existence test does not see it, for a test that cannot see the
-  /// file now cannot show later that it is gone.
-  std::optional<FilePath> visible_journal_file() {
-    FilePath path = catalogue_lookup(common_area_, journal_module_name()).path;
-    if (file_presence(bytes_of(path)) != LegacyPresence::PRESENT) return std::nullopt;
-    return path;
+  int reading_key_number() const {
+    return reads_by_account_ ? JournalAccountKey::KEY_NUMBER : JournalOperatorKey::KEY_NUMBER;
   }
 
-  /// Whether the journal is gone once its module was asked to delete it. The module's message on a
-  /// failure passes through programs of the suite, which may clear its number, and an existence
-  /// test that fails says nothing: only the record manager's "not found" decides.
-  bool delete_journal() {
-    journal_.close(DELETE_ON_CLOSE_KEY);
-    return journal_file_ && file_presence(bytes_of(*journal_file_)) == LegacyPresence::ABSENT;
+  /// Within the transaction, which thus posts an entry and takes it out of the journal together.
+  /// The reading goes on from the place of the entry taken out.
+  void take_out_of_journal(JournalRecord& entry) {
+    if (journal_.request(BTR_DELETE, entry, reading_key_number()) != BTR_STATUS_SUCCESS) {
+      outcome_.fail("NO SE PUDO SACAR UN MOVIMIENTO DEL DIARIO DE TESORERIA");
+    }
+  }
+
+  /// The run has held the journal alone since its first read, so nothing has come in since.
+  JournalLeft journal_left() {
+    auto entry = blank<JournalRecord>();
+    const Status status = from_start_key(
+        [&](const auto& start_key) { return journal_.get_greater_or_equal(entry, start_key); });
+    if (status == BTR_STATUS_END_OF_FILE) return JournalLeft::NOTHING;
+    if (status != BTR_STATUS_SUCCESS) return JournalLeft::UNKNOWN;
+    return first_entry_read_ && text_of(entry) == text_of(*first_entry_read_)
+               ? JournalLeft::FIRST_ENTRY_READ
+               : JournalLeft::OTHER_ENTRIES;
   }
 
   void close_all_but_the_journal() {
@@ -149,14 +161,23 @@ class FinalRun {
     writer_.close_spool_files();
   }
 
-  /// Whether the day stands posted.
+  /// Whether the day stands posted. A commit that answers failure may have been made: the journal
+  /// tells, for the entries that the transaction took out of it are gone only if it was.
   bool settle_transaction() {
     if (posting_.failed()) {
       transaction_.abort_transaction();
       return false;
     }
     if (transaction_.end_transaction()) return true;
-    outcome_.fail("NO SE PUDO CONFIRMAR LA TRANSACCION");
+    // While the transaction may still be open the station's reads see what it holds.
+    const JournalLeft left = transaction_.may_still_be_open() || !first_entry_read_
+                                 ? JournalLeft::UNKNOWN
+                                 : journal_left();
+    if (left == JournalLeft::NOTHING) return true;
+    outcome_.fail(left == JournalLeft::FIRST_ENTRY_READ
+                      ? "NO SE PUDO CONFIRMAR LA TRANSACCION: NO SE CONTABILIZO NADA"
+                      : "NO SE PUDO CONFIRMAR LA TRANSACCION, Y NO SE SABE SI SE CONTABILIZO: SE "
+                        "CONSERVA EL DIARIO, CON LO QUE NO SE CONTABILIZO");
     return false;
   }
 
@@ -166,10 +187,10 @@ class FinalRun {
   RunOutcome outcome_{common_area_};
   Transaction transaction_{common_area_};
 
-  /// Held exclusively to the end, so that no entry arrives between the reading and the deletion.
+  /// Held exclusively to the end, so that no entry arrives between the reading and the removal.
   JournalModule journal_{common_area_, OPEN_MODE_EXCLUSIVE};
   bool journal_exists_ = false;
-  std::optional<FilePath> journal_file_;
+  std::optional<JournalRecord> first_entry_read_;
   Posting posting_;
   Summary summary_;
 };

@@ -8,6 +8,7 @@
 #include "COPYS/editing/dates.h"
 #include "COPYS/editing/picture.h"
 #include "COPYS/frame/processing_program.h"
+#include "COPYS/journal/entry_dates.h"
 #include "COPYS/journal/sums.h"
 #include "records/journal_record.h"
 
@@ -42,10 +43,10 @@ inline std::string edited_sum(const Picture& picture, const Sums& sums, Cents Su
 
 /// Flags the run, naming the first such entry's voucher, date and account.
 inline void fail_on_invalid_amount(RunOutcome& outcome, const JournalRecord& entry) {
-  outcome.fail(Text<200>::joined({"EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE ",
-                                  entry.voucher_type, " ", entry.journal_voucher_number, " DEL ",
-                                  full_day_month_year(entry.entry_date), " (CUENTA ",
-                                  entry.ledger_account_number.trimmed(), ") NO ES UN NUMERO"}));
+  outcome.fail(Text<200>::joined(
+      {"EL IMPORTE DE UN MOVIMIENTO DEL COMPROBANTE ", entry.voucher_type, " ",
+       entry.journal_voucher_number, " DEL ", full_day_month_year(printable_date(entry.entry_date)),
+       " (CUENTA ", entry.ledger_account_number.trimmed(), ") NO ES UN NUMERO"}));
 }
 
 }  // namespace treasury

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "COPYS/journal/amounts.h"
+#include "COPYS/journal/entry_dates.h"
 #include "COPYS/look_up/look_up.h"
 #include "platform/account_text.h"
 
@@ -58,6 +59,7 @@ Summary::Summary(CommonArea& common_area, ReportWriter& writer, RunOutcome& outc
 void Summary::add(const JournalRecord& entry) {
   const Sums amounts = sums_of(entry);
   if (amounts.holds_invalid_amount) fail_on_invalid_amount(outcome_, entry);
+  if (!entry.entry_date.is_date()) fail_on_invalid_date(outcome_, entry);
   if (stopped()) return;
 
   const AccountGroup next = group_of(entry, by_operator_);

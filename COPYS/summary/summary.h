@@ -56,7 +56,8 @@ class Summary {
           const SummaryStyle& style, bool by_operator, AccountPosting* posting = nullptr);
 
   /// The entries must come grouped as `AccountGroup` lists its fields. An amount that is not a
-  /// number fails the run; the summary goes on all the same unless it posts.
+  /// number, or a date that is not a day of the calendar, fails the run; the summary goes on all
+  /// the same unless it posts.
   void add(const JournalRecord& entry);
 
   /// Prints the groups that are still open.

@@ -6,6 +6,7 @@
 #include "COPYS/editing/dates.h"
 #include "COPYS/editing/picture.h"
 #include "COPYS/journal/amounts.h"
+#include "COPYS/journal/entry_dates.h"
 
 namespace treasury {
 namespace {
@@ -82,7 +83,8 @@ void SummaryPage::print_group_heading() {
   PrintLine line{AFTER_BLANK_LINE};
   line.put(style_.title_column, style_.title);
   line.put(style_.currency_column,
-           Text<34>::joined({heading.currency_name, " AL ", day_month_year(heading.entry_date)}));
+           Text<34>::joined({heading.currency_name, " AL ",
+                             day_month_year(printable_date(heading.entry_date))}));
   writer_.write_spool_line(line);
 
   line = {AFTER_BLANK_LINE};

@@ -5,6 +5,7 @@
 
 #include "COPYS/editing/dates.h"
 #include "COPYS/journal/amounts.h"
+#include "COPYS/journal/entry_dates.h"
 #include "platform/account_text.h"
 
 namespace treasury::journal_listing {
@@ -78,6 +79,7 @@ void Listing::open_groups(Level outermost, const JournalRecord& entry) {
 void Listing::list_entry(const JournalRecord& entry) {
   const Sums amounts = sums_of(entry);
   if (amounts.holds_invalid_amount) fail_on_invalid_amount(outcome_, entry);
+  if (!entry.entry_date.is_date()) fail_on_invalid_date(outcome_, entry);
   for (Sums& sums : sums_) sums += amounts;
 
   const Text<35> account_text = account_number_text(common_area_, entry.ledger_account_number);
@@ -120,7 +122,8 @@ void Listing::print_outer_total(Total total, const Sums& sums) {
 
   Text<30> label = TOTALS[total].label;
   if (total == VOUCHER_TYPE_TOTAL) label.put(11, voucher_type_name_);
-  if (total == DATE_TOTAL) label.put(13, full_day_month_year(last_entry_.entry_date));
+  if (total == DATE_TOTAL)
+    label.put(13, full_day_month_year(printable_date(last_entry_.entry_date)));
   page_.print_total(label, sums, TOTALS[total].spacing);
 }
 

@@ -6,6 +6,7 @@
 #include "COPYS/editing/dates.h"
 #include "COPYS/editing/picture.h"
 #include "COPYS/journal/amounts.h"
+#include "COPYS/journal/entry_dates.h"
 
 namespace treasury::journal_listing {
 namespace {
@@ -109,7 +110,7 @@ void ListingPage::print_group_heading() {
   line.put(53, "CONSISTENCIA EN");
   line.put(69, heading.currency_name);
   line.put(90, "DEL");
-  line.put(94, full_day_month_year(heading.entry_date));
+  line.put(94, full_day_month_year(printable_date(heading.entry_date)));
   writer_.write_spool_line(line);
 
   line = {AFTER_BLANK_LINE};

@@ -38,9 +38,8 @@ void Posting::copy_detail_to_journal(const JournalRecord& entry) {
   if (!choice_.entry_copies || failed()) return;
   posting_buffer_ = entry;
   const Status status = insert_journal_entry();
-  if (status == BTR_STATUS_SUCCESS) return;
-  if (status == BTR_STATUS_DUPLICATE_KEY && is_already_posted(entry)) return;
-  outcome_.fail("NO SE PUDO GRABAR UN MOVIMIENTO EN CONTABILIDAD");
+  if (status != BTR_STATUS_SUCCESS)
+    outcome_.fail("NO SE PUDO GRABAR UN MOVIMIENTO EN CONTABILIDAD");
 }
 
 std::optional<Voucher> Posting::next_voucher_number(const AccountGroup& group) {
@@ -115,13 +114,6 @@ Status Posting::insert_journal_entry() {
   accounting_journal_.close();
   const PeriodOfEntry period{common_area_, posting_buffer_.entry_date};
   return accounting_journal_.insert(posting_buffer_);
-}
-
-bool Posting::is_already_posted(const JournalRecord& entry) {
-  const PeriodOfEntry period{common_area_, entry.entry_date};
-  JournalRecord posted = entry;
-  return accounting_journal_.get_equal(posted) == BTR_STATUS_SUCCESS &&
-         text_of(posted) == text_of(entry);
 }
 
 }  // namespace treasury

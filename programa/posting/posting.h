@@ -38,7 +38,6 @@ class Posting final : public AccountPosting {
  private:
   void post_sum(std::string_view debit_credit, Cents sum);
   Status insert_journal_entry();
-  bool is_already_posted(const JournalRecord& entry);
 
   CommonArea& common_area_;
   RunOutcome& outcome_;

@@ -123,7 +123,12 @@ struct Matrix {
   const char* part;
   bool copies;
   bool summary;
+  const char* name;
 };
+
+void PrintTo(const Matrix& flags, std::ostream* out) {
+  *out << flags.name;
+}
 
 class PostingMatrix : public FinalPosting, public testing::WithParamInterface<Matrix> {};
 
@@ -140,11 +145,11 @@ TEST_P(PostingMatrix, PostsItsPartAndAlwaysDrawsMarksAndDeletes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PostingMatrix,
-                         testing::Values(Matrix{"N", " ", false, false},
-                                         Matrix{"S", "R", false, true},
-                                         Matrix{"S", "D", true, false},
-                                         Matrix{" ", "A", true, true}),
-                         [](const auto& flags) { return std::to_string(flags.index); });
+                         testing::Values(Matrix{"N", " ", false, false, "NothingPosted"},
+                                         Matrix{"S", "R", false, true, "SummaryEntriesOnly"},
+                                         Matrix{"S", "D", true, false, "EntryCopiesOnly"},
+                                         Matrix{" ", "A", true, true, "CopiesAndSummary"}),
+                         [](const auto& flags) { return std::string{flags.param.name}; });
 
 TEST_F(FinalPosting, ASummaryEntryInheritsFromTheLastCopyOfItsOwnRun) {
   const auto summary_entry = [&](std::string_view part) {
@@ -199,22 +204,23 @@ TEST_F(FinalPosting, InsertsEachEntryIntoItsOwnPeriodCreditFirst) {
                                  close, "2 04 04 R1", close));
 }
 
-TEST_F(FinalPosting, DeletesTheJournalLastAfterTheCommit) {
+TEST_F(FinalPosting, TakesEachEntryOutOfTheJournalAndRemovesItsFileAfterTheCommit) {
   record({{}});
   CallLog log{"TRANSAC", "GUMBR999", "VORPA11",  "DRALA01", "DRALA02", "DRALA06",
               "DRALA15", "GUMBA05",  "DRALA192", "GUMBA10", "EXIST"};
   post("S", "D");
-  // The spool's files are tested first; the journal's module is closed before its first read, its
-  // file is seen before anything is posted, and is seen to be gone after its deletion.
-  EXPECT_THAT(log.take(),
-              ElementsAreArray(
-                  {"TRANSAC 1419", "cancel TRANSAC", "EXIST",      "EXIST",      "GUMBR999",
-                   "VORPA11 1",    "GUMBR999",       "VORPA11 10", "GUMBR999",   "VORPA11 9",
-                   "GUMBR999",     "EXIST",          "GUMBA05 5",  "DRALA02 1",  "DRALA02 2",
-                   "GUMBR999",     "VORPA11 6",      "DRALA06 5",  "DRALA06 3",  "DRALA01 5",
-                   "DRALA01 1",    "DRALA15 1",      "GUMBA10 1",  "DRALA06 1",  "DRALA02 1",
-                   "GUMBA05 1",    "DRALA192 5",     "DRALA192 2", "TRANSAC 20", "cancel TRANSAC",
-                   "GUMBR999",     "VORPA11 1",      "EXIST"}));
+  // The spool's files are tested first; the journal's module is closed before its first read. The
+  // entry leaves the journal after its copy, and once the summary is printed a read from the start
+  // finds the journal empty: only then does the close after the commit remove its file.
+  EXPECT_THAT(
+      log.take(),
+      ElementsAreArray({"TRANSAC 1419", "cancel TRANSAC", "EXIST",      "EXIST",      "GUMBR999",
+                        "VORPA11 1",    "GUMBR999",       "VORPA11 10", "GUMBR999",   "VORPA11 9",
+                        "GUMBA05 5",    "DRALA02 1",      "DRALA02 2",  "GUMBR999",   "VORPA11 4",
+                        "GUMBR999",     "VORPA11 6",      "DRALA06 5",  "DRALA06 3",  "DRALA01 5",
+                        "GUMBR999",     "VORPA11 9",      "DRALA01 1",  "DRALA15 1",  "GUMBA10 1",
+                        "DRALA06 1",    "DRALA02 1",      "GUMBA05 1",  "DRALA192 5", "DRALA192 2",
+                        "TRANSAC 20",   "cancel TRANSAC", "GUMBR999",   "VORPA11 1"}));
 }
 
 TEST_F(FinalPosting, AnEmptyJournalIsDeletedAndAMissingOneIsLeftAlone) {
@@ -268,8 +274,12 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
            {"TRANSAC", BTR_BEGIN_CONCURRENT_TRANSACTION, BTR_STATUS_IO_ERROR, 1},
            {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_MODE_CLASH, 1},
            {"VORPA11", BTR_GET_NEXT, BTR_STATUS_FILE_NOT_OPEN, 5},
+           {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_END_OF_FILE, 1},  // an early end
+           {"VORPA11", BTR_GET_NEXT, BTR_STATUS_END_OF_FILE, 3},
+           {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_IO_ERROR, 2},  // the journal's end
+           {"VORPA11", BTR_DELETE, BTR_STATUS_IO_ERROR, 6},
            {"DRALA02", BTR_INSERT, BTR_STATUS_MODE_CLASH, 2},     // a copy
-           {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 1},  // a copy that is not there
+           {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 1},  // a copy
            {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 4},  // a summary entry
            {"DRALA02", BTR_INSERT, BTR_STATUS_DISK_FULL, 14},     // the very last one
            {"DRALA06", BTR_GET_EQUAL, BTR_STATUS_FILE_NOT_OPEN, 2},
@@ -288,6 +298,64 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
   expect_day_posted();
 }
 
+/// A commit that answers failure may have been made. The journal, which the transaction emptied,
+/// tells which; where it cannot, the journal is kept with what it holds. Either way a normal rerun
+/// posts the day once. Each case starts from a copy of the same files, in a process of its own.
+TEST_F(FinalPosting, ACommitThatAnswersFailureIsReadBackAndTheRerunPostsTheDayOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    bool made;
+    bool abort_fails;
+    const char* message;
+  };
+  record(DAY);
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path copy = fs::current_path() / "commit";
+  for (const Case& commit :
+       {Case{"made", true, false, ""},
+        Case{"not made", false, false,
+             "NO SE PUDO CONFIRMAR LA TRANSACCION: NO SE CONTABILIZO NADA"},
+        Case{"made, and its abort fails", true, true,
+             "NO SE PUDO CONFIRMAR LA TRANSACCION, Y NO SE SABE SI SE CONTABILIZO: SE CONSERVA EL "
+             "DIARIO, CON LO QUE NO SE CONTABILIZO"}}) {
+    SCOPED_TRACE(commit.what);
+    fs::remove_all(copy);
+    fs::copy(drive, copy, fs::copy_options::recursive);
+    const int wrong = as_other_station([&] {
+      rt_map_drive('D', copy.c_str());
+      {
+        const Interceptor lying{
+            "TRANSAC", [&](Call& call) {
+              const Operation operation = operation_of(call.at<OperationCode>(1));
+              const bool commits = operation == BTR_END_TRANSACTION;
+              if (commits && commit.made) call.forward();
+              if (commits || (operation == BTR_ABORT_TRANSACTION && commit.abort_fails)) {
+                call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+              } else if (!commits) {
+                call.forward();
+              }
+            }};
+        post();
+      }
+      EXPECT_EQ(common_area.error_flag, *commit.message == '\0' ? "0" : "1");
+      EXPECT_EQ(common_area.message_text, commit.message);
+      EXPECT_EQ(posted_copies(), commit.made ? bytes_of_all(DAY) : Strings{});
+      EXPECT_THAT(marked_days(), commit.made ? Strings{"    X"} : Strings{});
+      EXPECT_EQ(journal_entries(), commit.made ? Strings{} : bytes_of_all(DAY));
+      EXPECT_EQ(exists(JOURNAL), !commit.made || commit.abort_fails);
+
+      common_area.message_text = "";
+      post();
+      expect_day_posted();
+      EXPECT_FALSE(exists(JOURNAL));
+      std::fflush(nullptr);
+      return HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(FinalPosting, AnErrorFlagRaisedByTheSuiteAbortsTheRun) {
   record(DAY);
   {
@@ -301,16 +369,16 @@ TEST_F(FinalPosting, AnErrorFlagRaisedByTheSuiteAbortsTheRun) {
   expect_failed_without_a_trace();
 }
 
-TEST_F(FinalPosting, ADuplicatePassesOnlyWhenTheVerySameEntryIsPosted) {
+/// A rerun never meets an entry that it posted before, since the posting took it out of the
+/// journal: a duplicate is no proof of anything.
+TEST_F(FinalPosting, ADuplicateFailsTheRunEvenWhereTheVerySameEntryIsPosted) {
   store<AccountingJournalFile>({Entry{.amount = 1'00}.record()});
   const Interceptor unique_keys = failing("DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY);
   record({{.amount = 1'00}});
   post("S", "D");
-  EXPECT_EQ(common_area.error_flag, "0");
-  record({{.amount = 2'00}});
-  post("S", "D");
   EXPECT_EQ(common_area.error_flag, "1");
-  EXPECT_TRUE(exists(JOURNAL));
+  EXPECT_EQ(common_area.message_text, "NO SE PUDO GRABAR UN MOVIMIENTO EN CONTABILIDAD");
+  EXPECT_EQ(journal_entries(), bytes_of_all({{.amount = 1'00}}));
 }
 
 TEST_F(FinalPosting, ASumTooLargeForAnEntryFailsTheRun) {
@@ -367,7 +435,9 @@ TEST_F(FinalPosting, WithoutTransactionsAFailedRunStopsAndKeepsWhatItPosted) {
   EXPECT_THAT(posted_summary(), IsEmpty());
   EXPECT_THAT(outline(), ElementsAre(testing::_, "1,334.50 1101-001 CAJA 40.00"));
   EXPECT_THAT(marked_days(), ElementsAre("    X"));
-  EXPECT_TRUE(exists(JOURNAL));
+  // The entries copied left the journal; those not yet read wait for the next run.
+  EXPECT_THAT(journal_entries(),
+              UnorderedElementsAreArray(bytes_of_all({DAY[1], DAY[3], DAY[5], DAY[6], DAY[7]})));
 }
 
 TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
@@ -438,29 +508,6 @@ TEST_F(FinalPosting, TheAuditLogReceivesTheStatusOfTheRunsLastCall) {
   }
 }
 
-TEST_F(FinalPosting, AJournalThatCannotBeDeletedFailsTheRunThatPostedIt) {
-  record(DAY);
-  common_area.message_number = "000000011";
-  post("S", " ");
-  EXPECT_EQ(common_area.message_number, "000000011");
-
-  record(DAY);
-  common_area.process_date = "20240306";
-  {
-    const Interceptor refuse{"REMOVE", [](Call& call) { call.at<CallResult>(1) = "99"; }};
-    post();
-  }
-  EXPECT_EQ(common_area.error_flag, "1");
-  EXPECT_EQ(common_area.message_text,
-            "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: BORRELO ANTES DE OTRO "
-            "PROCESO DEFINITIVO");
-  EXPECT_EQ(common_area.message_number, MESSAGE_FILE_NOT_REMOVED);
-  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all(DAY)));
-  EXPECT_EQ(counter(), 101);
-  EXPECT_THAT(marked_days(), ElementsAre("    XX"));
-  EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
-}
-
 /// A caller that left the journal's module open, as the cash desk does after its inserts, would
 /// have the run read through that open and not through an exclusive one of its own: another
 /// station's insert would then go through, behind the reading, and be deleted unposted.
@@ -489,99 +536,122 @@ TEST_F(FinalPosting, NoOtherStationWritesToTheJournalDuringTheRun) {
   EXPECT_FALSE(exists(JOURNAL));
 }
 
-/// How the journal's removal goes, and what the existence test says of the journal's file.
+/// Once the emptied journal is removed, another station's next insert makes a new one, which holds
+/// nothing of the day: the run ends well, and the next final run posts that entry alone.
+TEST_F(FinalPosting, ANewJournalThatAnotherStationMakesAfterTheRemovalWaitsForTheNextRun) {
+  record(DAY);
+  const Entry later{.date = "20240306"};
+  int inserted = -1;
+  {
+    const Interceptor removal{
+        "REMOVE", [&](Call& call) {
+          call.forward();
+          inserted = as_other_station([&] {
+            common_area.station_number = 8;
+            JournalRecord entry = later.record();
+            FileModule<JournalWorkFile> cash_desk{common_area, OPEN_MODE_NORMAL};
+            return cash_desk.insert(entry);
+          });
+        }};
+    post();
+  }
+  EXPECT_EQ(inserted, BTR_STATUS_SUCCESS);
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_TRUE(common_area.message_text.is_blank());
+  expect_day_posted();
+  EXPECT_EQ(journal_entries(), bytes_of_all({later}));
+
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(),
+              UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all({later})));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
+/// How the removal of the emptied journal goes, and what the existence test then says of a file
+/// that is not there.
 enum class Removal {
+  DONE,
   REFUSED,
   DONE_BUT_ANSWERED_FAILURE,
-  DONE_UNSEEN,
-  DONE_SEEN_STILL,
-  REFUSED_THEN_UNTESTED,  ///< After the removal the existence test fails: "99".
-  DONE_THEN_UNTESTED,
+  DONE_WHILE_EXIST_SAYS_35,  ///< A suite whose EXIST has its own code for a missing file.
+  REFUSED_WHILE_EXIST_FAILS,
 };
 
 struct Deletion {
   Removal removal;
-  bool message_program_clears_the_number;
+  const char* name;
   bool journal_left;
-  bool run_fails;
   int messages_shown;
 };
 
+void PrintTo(const Deletion& deletion, std::ostream* out) {
+  *out << deletion.name;
+}
+
 class JournalDeletion : public FinalPosting, public testing::WithParamInterface<Deletion> {};
 
-/// What decides is whether the journal's file is seen before its deletion and found missing after
-/// it, where an existence test that fails finds nothing either way; not the number of the module's
-/// message, which the suite's message program may clear once it has shown it.
-TEST_P(JournalDeletion, OnlyAJournalSeenGoneEndsThePostedRunWell) {
+/// The posted entries left the journal with the commit, so whatever becomes of its file is no
+/// concern of the day: a file left holds nothing, and the next final run posts only what comes
+/// into it later. The module shows its own message when the removal answers failure.
+TEST_P(JournalDeletion, WhateverBecomesOfTheEmptiedFileNothingIsPostedTwice) {
   const Deletion& deletion = GetParam();
   record(DAY);
   int shown = 0;
-  const Interceptor message{"GUMBR53", [&](Call& call) {
+  {
+    const Interceptor message{"GUMBR53", [&](Call& call) {
+                                call.forward();
+                                ++shown;
+                              }};
+    const bool refused = deletion.removal == Removal::REFUSED ||
+                         deletion.removal == Removal::REFUSED_WHILE_EXIST_FAILS;
+    const Interceptor remove{"REMOVE", [&](Call& call) {
+                               if (!refused) call.forward();
+                               if (deletion.removal != Removal::DONE &&
+                                   deletion.removal != Removal::DONE_WHILE_EXIST_SAYS_35) {
+                                 call.at<CallResult>(1) = "99";
+                               }
+                             }};
+    const Interceptor exist{"EXIST", [&](Call& call) {
                               call.forward();
-                              if (deletion.message_program_clears_the_number) {
-                                call.at<CommonArea>(0).message_number = "";
+                              if (call.at<CallResult>(1) == "00") return;
+                              if (deletion.removal == Removal::DONE_WHILE_EXIST_SAYS_35) {
+                                call.at<CallResult>(1) = "35";
+                              } else if (deletion.removal == Removal::REFUSED_WHILE_EXIST_FAILS) {
+                                call.at<CallResult>(1) = "99";
                               }
-                              ++shown;
                             }};
-  const bool refused =
-      deletion.removal == Removal::REFUSED || deletion.removal == Removal::REFUSED_THEN_UNTESTED;
-  bool removal_asked = false;
-  const Interceptor remove{
-      "REMOVE", [&](Call& call) {
-        removal_asked = true;
-        if (!refused) call.forward();
-        if (refused || deletion.removal == Removal::DONE_BUT_ANSWERED_FAILURE) {
-          call.at<CallResult>(1) = "99";
-        }
-      }};
-  const Interceptor exist{
-      "EXIST", [&](Call& call) {
-        call.forward();
-        if (words_of(call.text(0)) != JOURNAL) return;
-        if (deletion.removal == Removal::DONE_UNSEEN) {
-          call.at<CallResult>(1) = "12";
-        } else if (deletion.removal == Removal::DONE_SEEN_STILL) {
-          call.at<CallResult>(1) = "00";
-        } else if (removal_asked && (deletion.removal == Removal::REFUSED_THEN_UNTESTED ||
-                                     deletion.removal == Removal::DONE_THEN_UNTESTED)) {
-          call.at<CallResult>(1) = "99";
-        }
-      }};
-  post();
+    post();
+  }
 
   EXPECT_EQ(shown, deletion.messages_shown);
-  const bool number_left = shown != 0 && !deletion.message_program_clears_the_number;
-  EXPECT_EQ(common_area.message_number, number_left ? MESSAGE_FILE_NOT_REMOVED : "");
-  EXPECT_EQ(common_area.error_flag, deletion.run_fails ? "1" : "0");
-  EXPECT_EQ(common_area.message_text,
-            deletion.run_fails ? "EL DIA QUEDO CONTABILIZADO, PERO SU DIARIO NO SE PUDO BORRAR: "
-                                 "BORRELO ANTES DE OTRO PROCESO DEFINITIVO"
-                               : "");
-  EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
-  EXPECT_EQ(posted_summary(), DAY_SUMMARY);
-  EXPECT_EQ(counter(), 100);
+  EXPECT_EQ(common_area.message_number, shown != 0 ? MESSAGE_FILE_NOT_REMOVED : "");
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_TRUE(common_area.message_text.is_blank());
+  expect_day_posted();
   EXPECT_THAT(marked_days(), ElementsAre("    X"));
   EXPECT_EQ(exists(JOURNAL), deletion.journal_left);
-  if (deletion.journal_left) {
-    EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
-  }
-}
+  EXPECT_THAT(journal_entries(), IsEmpty());
 
-std::string name_of_removal(const testing::TestParamInfo<Deletion>& info) {
-  constexpr std::array NAMES{"Refused",       "DoneButAnsweredFailure", "DoneUnseen",
-                             "DoneSeenStill", "RefusedThenUntested",    "DoneThenUntested"};
-  return NAMES.at(static_cast<std::size_t>(info.param.removal));
+  const Entry later{.date = "20240306"};
+  record({later});
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(),
+              UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all({later})));
+  EXPECT_FALSE(exists(JOURNAL));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Removals, JournalDeletion,
-    testing::Values(Deletion{Removal::REFUSED, true, true, true, 1},
-                    Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, false, false, false, 1},
-                    Deletion{Removal::DONE_UNSEEN, false, false, true, 0},
-                    Deletion{Removal::DONE_SEEN_STILL, false, false, true, 0},
-                    Deletion{Removal::REFUSED_THEN_UNTESTED, false, true, true, 1},
-                    Deletion{Removal::DONE_THEN_UNTESTED, false, false, true, 0}),
-    name_of_removal);
+    testing::Values(
+        Deletion{Removal::DONE, "Done", false, 0}, Deletion{Removal::REFUSED, "Refused", true, 1},
+        Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, "DoneButAnsweredFailure", false, 1},
+        Deletion{Removal::DONE_WHILE_EXIST_SAYS_35, "DoneWhileExistSays35", false, 0},
+        Deletion{Removal::REFUSED_WHILE_EXIST_FAILS, "RefusedWhileExistFails", true, 1}),
+    [](const auto& deletion) { return std::string{deletion.param.name}; });
 
 /// The check for entries below the start and the first read must agree that there is a journal.
 TEST_F(FinalPosting, AJournalThatOneReadFindsAndTheOtherDoesNotIsAFailedRead) {
@@ -692,14 +762,20 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
     ASSERT_THAT(result, testing::AnyOf(POSTED, FAILED, NO_CALL_LEFT)) << "at call " << call;
     failures += result == FAILED;
   }
-  EXPECT_GE(failures, 9 + 14 + 4 + 2);  // reads, inserts, counter calls, begin and commit
+  // Reads, inserts, counter calls, begin and commit, the removals of the entries from the journal,
+  // and the read that finds it empty.
+  EXPECT_GE(failures, 9 + 14 + 4 + 2 + 8 + 1);
 }
 
 /// Every kill starts from a copy of the same files. What a kill leaves is read in a process of its
-/// own, as the next run would find it.
-TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUntilTheDeletion) {
-  enum Left { NOTHING = 10, POSTED_JOURNAL_KEPT, POSTED, WRONG };
+/// own, as the next run would find it; then another station does its ordinary next step, and the
+/// station runs again.
+TEST_F(FinalPosting, AKilledRunFollowedByAnotherStationAndARerunPostsTheDayOnce) {
+  enum Left { NOTHING = 10, POSTED, WRONG };
+  enum class NextStep { INSERT, FINAL_RUN };
   record(DAY);
+  const Entry later{.date = "20240306"};  // a date group of its own, voucher R000101
+  const Strings later_summary{"000 001 001 20240306 R000101 1101 0000 1 100"};
 
   const auto what_is_left = [&] {
     const bool posted = !records_of<AccountingJournalFile>().empty();
@@ -708,52 +784,92 @@ TEST_F(FinalPosting, AKilledRunLeavesTheDayUnpostedOrPostedWithItsJournalOnlyUnt
       EXPECT_EQ(posted_summary(), DAY_SUMMARY);
       EXPECT_EQ(counter(), 100);
       EXPECT_THAT(marked_days(), ElementsAre("    X"));
+      EXPECT_THAT(journal_entries(), IsEmpty());
     } else {
       EXPECT_EQ(counter(), 99);
       EXPECT_THAT(marked_days(), IsEmpty());
-    }
-    const bool kept = exists(JOURNAL);
-    if (kept || !posted) {
       EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
     }
+    return HasFailure() ? WRONG : posted ? POSTED : NOTHING;
+  };
+  /// Station 8 reads what the kill left, and then does its step.
+  const auto station_8 = [&](NextStep step) {
+    const Left left = what_is_left();
+    common_area.station_number = 8;
+    if (step == NextStep::INSERT) {
+      record({later});
+    } else {
+      post();
+      EXPECT_EQ(common_area.error_flag, "0");
+    }
     std::fflush(nullptr);
-    if (HasFailure()) return WRONG;
-    return !posted ? NOTHING : kept ? POSTED_JOURNAL_KEPT : POSTED;
+    return HasFailure() ? WRONG : left;
+  };
+  const auto rerun = [&](NextStep step) {
+    post();
+    const bool inserted = step == NextStep::INSERT;
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_THAT(posted_copies(),
+                UnorderedElementsAreArray(bytes_of_all(DAY) +
+                                          (inserted ? bytes_of_all({later}) : Strings{})));
+    EXPECT_THAT(posted_summary(),
+                UnorderedElementsAreArray(DAY_SUMMARY + (inserted ? later_summary : Strings{})));
+    EXPECT_EQ(counter(), inserted ? 101 : 100);
+    EXPECT_THAT(marked_days(), ElementsAre("    X"));
+    EXPECT_FALSE(exists(JOURNAL));
+    std::fflush(nullptr);
+    return HasFailure() ? 1 : 0;
   };
 
-  std::map<int, int> kills;
-  const int kill_points = walk_kill_points([&](int n) {
-    const int left = as_other_station(what_is_left);
-    EXPECT_THAT(left, testing::AnyOf(NOTHING, POSTED_JOURNAL_KEPT, POSTED)) << "killed at " << n;
-    ++kills[left];
-  });
-  EXPECT_GT(kill_points, 100);
-  // Between the commit and the deletion: the journal's close and its removal.
-  EXPECT_EQ(kills[POSTED_JOURNAL_KEPT], 2);
-  EXPECT_EQ(kills[POSTED], 1);  // at the test that would find the journal gone
+  namespace fs = std::filesystem;
+  const fs::path drive = path_of(R"(D:\KELD)").parent_path();
+  const fs::path day_recorded = fs::current_path() / "day_recorded";
+  fs::copy(drive, day_recorded, fs::copy_options::recursive);
+  for (const NextStep step : {NextStep::INSERT, NextStep::FINAL_RUN}) {
+    SCOPED_TRACE(step == NextStep::INSERT ? "another station's insert" : "another final run");
+    fs::remove_all(drive);
+    fs::copy(day_recorded, drive, fs::copy_options::recursive);
+    std::map<int, int> kills;
+    const int kill_points = walk_kill_points([&](int n) {
+      const int left = as_other_station([&] { return station_8(step); });
+      EXPECT_THAT(left, testing::AnyOf(NOTHING, POSTED)) << "killed at " << n;
+      ++kills[left];
+      EXPECT_EQ(as_other_station([&] { return rerun(step); }), 0) << "killed at " << n;
+    });
+    EXPECT_GT(kill_points, 100);
+    // After the commit: the journal's close and the removal of its emptied file.
+    EXPECT_EQ(kills[POSTED], 2);
+    EXPECT_EQ(kills[NOTHING], kill_points - 2);
+  }
 }
 
-/// Without transactions a kill leaves what the run had posted so far, and its journal whole until
-/// the day is posted whole.
-TEST_F(FinalPosting, AKilledRunWithoutTransactionsKeepsItsJournalUntilItHasPostedAll) {
+/// Without transactions each entry leaves the journal once its copy is made, so a kill and a
+/// normal rerun post every entry once, but for the one whose copy the kill came after: it stays in
+/// the journal, and the rerun copies it again.
+TEST_F(FinalPosting, WithoutTransactionsAKilledRunAndItsRerunCopyEachEntryOnceButOne) {
   common_area.transaction_mode = "2";
   record(DAY);
 
-  const auto journal_is_whole_or_all_posted = [&] {
-    if (exists(JOURNAL)) {
-      EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
-    } else {
-      EXPECT_EQ(posted_copies(), bytes_of_all(DAY));
-      EXPECT_EQ(posted_summary(), DAY_SUMMARY);
-      EXPECT_THAT(marked_days(), ElementsAre("    X"));
-    }
+  std::map<int, int> copied_twice;
+  const auto rerun = [&] {
+    post();
+    EXPECT_EQ(common_area.error_flag, "0");
+    EXPECT_FALSE(exists(JOURNAL));
+    Strings copies = posted_copies();
+    const std::size_t twice = copies.size() - DAY.size();
+    std::ranges::sort(copies);
+    copies.erase(std::unique(copies.begin(), copies.end()), copies.end());
+    EXPECT_THAT(copies, UnorderedElementsAreArray(bytes_of_all(DAY)));
     std::fflush(nullptr);
-    return HasFailure() ? 0 : 1;
+    return HasFailure() ? 9 : static_cast<int>(twice);
   };
   const int kill_points = walk_kill_points([&](int n) {
-    EXPECT_EQ(as_other_station(journal_is_whole_or_all_posted), 1) << "killed at " << n;
+    const int twice = as_other_station(rerun);
+    EXPECT_THAT(twice, testing::AnyOf(0, 1)) << "killed at " << n;
+    ++copied_twice[twice];
   });
   EXPECT_GT(kill_points, 100);
+  EXPECT_EQ(copied_twice[1], 8);  // at the removal of each of the eight entries from the journal
 }
 
 }  // namespace

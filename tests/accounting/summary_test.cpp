@@ -1,4 +1,5 @@
 // The accounting summary as VORPT27A, VORPT28A and VORPT29A print it.
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/accounting/accounting_test.h"
@@ -274,6 +275,63 @@ TEST_F(AccountingSummary, NoReportPrintsASumMadeFromAnAmountThatIsNotANumber) {
   list("N");
   summarise(VORPT28A);
   EXPECT_EQ(common_area.error_flag, "0");
+}
+
+/// A date that is not a day of the calendar is posted nowhere, and no report prints a byte of it
+/// that is not a digit: the run names the entry, and prints "?" for each such byte.
+TEST_F(AccountingSummary, NoRunPostsOrPrintsAnEntryDateThatIsNotADate) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view date;
+    std::string_view printed;
+  };
+  for (const Case& wrong :
+       {Case{"        ", "????????"}, Case{"00000000", "00000000"},
+        Case{"\0\0\0\0\0\0\0\0"sv, "????????"}, Case{"20241304", "20241304"},
+        Case{"20240332", "20240332"}, Case{"2024O304", "2024?304"}, Case{"00000304", "00000304"}}) {
+    SCOPED_TRACE(testing::PrintToString(wrong.date));
+    std::filesystem::remove(path_of(R"(D:\CTASCTES\VORPA11.DAT)"));
+    record({{.voucher = 1, .account = "1101", .side = "1", .amount = 100'00},
+            {.date = wrong.date, .voucher = 2, .account = "2102", .side = "2", .amount = 5'00}});
+    const std::string printed_date = std::string{wrong.printed.substr(6, 2)} + "/" +
+                                     std::string{wrong.printed.substr(4, 2)} + "/" +
+                                     std::string{wrong.printed.substr(0, 4)};
+    const auto expect_flagged = [&](const char* program) {
+      EXPECT_EQ(common_area.error_flag, "1") << program;
+      EXPECT_EQ(common_area.message_text,
+                "LA FECHA DE UN MOVIMIENTO DEL COMPROBANTE C 000002 (CUENTA 2102) NO ES UNA "
+                "FECHA: \"" +
+                    std::string{wrong.printed} + "\"")
+          << program;
+      common_area.error_flag = "0";
+      common_area.message_text = "";
+    };
+    const auto expect_printable = [&](const char* program) {
+      const Strings printed = lines();
+      EXPECT_THAT(printed, testing::Contains(HasSubstr(printed_date.substr(1)))) << program;
+      for (const std::string& line : printed) {
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return c >= 0 && c < ' '; }))
+            << program << ": " << testing::PrintToString(line);
+      }
+    };
+
+    Date every_date = "00000000";
+    Text<1> every_currency = "3";
+    Text<1> no = "N";
+    VORPT26A(&common_area, &every_date, &every_currency, &every_date, &every_currency, &every_date,
+             &every_currency, &every_date, &every_currency, &no, &no);
+    expect_printable("VORPT26A");
+    expect_flagged("VORPT26A");
+    summarise(VORPT28A);
+    expect_printable("VORPT28A");
+    expect_flagged("VORPT28A");
+
+    final_run();
+    expect_flagged("VORPT29A");
+    EXPECT_EQ(common_area.process_date, "20240305");
+    EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+    EXPECT_EQ(records_of<JournalWorkFile>().size(), 2U);
+  }
 }
 
 TEST_F(AccountingSummary, FiltersAndOperatorBreaks) {

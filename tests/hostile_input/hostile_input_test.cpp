@@ -229,7 +229,8 @@ TEST_P(HostileInput, HarmsNoProgram) {
   take_reports();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HostileInput, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileInput, testing::Range(1, 9),
+                         [](const auto& seed) { return "Seed" + std::to_string(seed.param); });
 
 }  // namespace
 }  // namespace treasury::test
