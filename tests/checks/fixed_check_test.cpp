@@ -216,6 +216,8 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
     Strings reports;         ///< Without transactions.
     std::size_t lines_left;  ///< Of the check, from its first, without transactions.
     Status answer = BTR_STATUS_IO_ERROR;
+    /// The read of the failed insert's number fails: whether its line went in is unknown.
+    bool unknown = false;
   };
   // Each line is looked for (Get Equal), inserted and read back (Get Equal, Get Next). A failed
   // insert is followed by a read of its number (the 36th Get Equal for line 18) to see whether the
@@ -241,6 +243,7 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
       {BTR_GET_EQUAL, 53, true, look_failed, 1},
       // An end of the file is no evidence that the line is gone.
       {BTR_GET_EQUAL, 37, true, {"TRABAJO 2 18", "TRABAJO 5 9"}, 17, BTR_STATUS_END_OF_FILE},
+      {BTR_GET_EQUAL, 36, true, look_failed, 0, BTR_STATUS_IO_ERROR, true},
       {BTR_DELETE, 1, true, delete_failed, 17},
       {BTR_DELETE, 9, true, delete_failed, 9},
       {BTR_DELETE, 17, true, delete_failed, 1},
@@ -269,8 +272,14 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
       print_check();
       // An aborted transaction takes every line back: none is taken out by itself.
       const std::size_t left = transactions && c.lines_left < 18 ? 0 : c.lines_left;
-      EXPECT_EQ(take_reports(), transactions && c.last_insert_fails ? insert_failed : c.reports);
-      if (left == 18) {
+      const bool taken_out_by_the_abort = transactions && c.last_insert_fails && !c.unknown;
+      EXPECT_EQ(take_reports(), taken_out_by_the_abort ? insert_failed : c.reports);
+      if (c.unknown && !transactions) {
+        // The check's first 17 lines go, and the message names the 18th.
+        EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                      " y quiz\xE1 quede en ella una l\xEDnea suya: secuencia " +
+                                      std::string{Digits<4>{sequence + 36}});
+      } else if (left == 18) {
         EXPECT_EQ(take_failure(), "");
       } else if (left == 0) {
         EXPECT_EQ(take_failure(), NOT_QUEUED);
