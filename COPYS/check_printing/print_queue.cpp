@@ -19,6 +19,7 @@ constexpr std::string_view PART_STAYS =
 constexpr std::string_view LINE_MAY_STAY =
     "No se pudo guardar el cheque en la cola de impresi\xF3n y quiz\xE1 quede en ella una l\xEDnea "
     "suya: secuencia ";
+constexpr std::string_view NOT_ABORTED = ". No se ha podido anular la transacci\xF3n: secuencia ";
 constexpr std::string_view UNCONFIRMED =
     "No se sabe si el cheque qued\xF3 en la cola de impresi\xF3n: secuencia ";
 
@@ -113,6 +114,10 @@ void PrintQueue::close() {
   if (common_area_.error_flag != ERROR_FLAG_CLEAR) {
     transaction_.abort_transaction();
     run_.outcome.fail(NOT_QUEUED);
+    // A later commit of the station may yet make the lines stand.
+    if (transaction_.may_still_be_open() && !queued_.empty()) {
+      run_.outcome.name_file(NOT_ABORTED, queued_.front().queue_sequence);
+    }
   } else if (!transaction_.end_transaction()) {
     judge_failed_commit();
   }

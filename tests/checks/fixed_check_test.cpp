@@ -466,7 +466,12 @@ TEST_F(QueuedCheck, IsQueuedOnceWhereACallIsMadeButAnsweredFailure) {
       common_area.transaction_mode = transactions ? " " : "2";
       Tally tally;
       int points = 0;
-      for (int failing = 1;; ++failing) {
+      // Every call answers 2 in turn. A number taken answers the first insert, the last before the
+      // take-out, the first after it and the last: the 23rd insert is none.
+      const std::vector<int> inserts_taken{1, 4, 5, 22, 23};
+      for (std::size_t step = 0;; ++step) {
+        const int failing = answer == BTR_STATUS_DUPLICATE_KEY ? inserts_taken.at(step)
+                                                               : static_cast<int>(step) + 1;
         SCOPED_TRACE(testing::Message() << "call " << failing << ", answer " << answer
                                         << (transactions ? ", in a transaction" : ""));
         // Another check holds 105: the check takes 101 to 104 out again and starts at 106.
@@ -526,8 +531,8 @@ TEST_F(QueuedCheck, IsQueuedOnceWhereACallIsMadeButAnsweredFailure) {
       if (answer == BTR_STATUS_DUPLICATE_KEY) {
         // Alone under its number, a line of the same bytes may be another run's, met on a queue of
         // unique numbers. A transaction takes it back; without one, it stays, named.
-        EXPECT_EQ(points, 22);
-        const Tally expected = transactions ? Tally{.not_queued = 22} : Tally{.line_may_stay = 22};
+        EXPECT_EQ(points, 4);
+        const Tally expected = transactions ? Tally{.not_queued = 4} : Tally{.line_may_stay = 4};
         EXPECT_EQ(tally, expected);
         continue;
       }
@@ -587,6 +592,35 @@ TEST_F(QueuedCheck, TellsWhetherACommitThatAnsweredFailureWasMade) {
     EXPECT_EQ(take_failure(), c.failure);
     take_reports();
     EXPECT_EQ(head_of_check_queued(), c.lines);
+  }
+}
+
+/// A check that fails in a transaction whose abort fails too may still be committed by a later
+/// commit of the station: the message names its first line.
+TEST_F(QueuedCheck, NamesTheLinesThatAFailedAbortLeavesInTheTransaction) {
+  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+    SCOPED_TRACE(later);
+    make_queue(UNIQUE);
+    common_area.caller_operation = "000100";
+    {
+      int inserts = 0;
+      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        const bool ninth_insert = call.operation == BTR_INSERT && ++inserts == 9;
+        return ninth_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
+                                                                       : BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+    }
+    EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                  ". No se ha podido anular la transacci\xF3n: secuencia 0101");
+    take_reports();
+    NamedProgram transac{"TRANSAC"};
+    OperationCode code = later;
+    StatusCode status;
+    transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+    transac.cancel();
+    ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+    EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? 8U : 0U);
   }
 }
 
