@@ -65,8 +65,8 @@ class ReportRun {
   }
 
   /// An amount that is not a number prints as a mark and goes into no figure. The run names the
-  /// first such movement, and exports none of its movements: the export would carry no number for
-  /// it, or one made up.
+  /// first movement with one, and makes no export: its line would carry no number for the amount,
+  /// or one made up.
   void flag_amounts_of(const Movement& movement) {
     if (request_.exports) export_.refuse();
     outcome_.fail(Text<200>::joined(

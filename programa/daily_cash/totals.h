@@ -7,7 +7,7 @@
 namespace treasury::daily_cash {
 
 /// A sum of amounts, two digits wider than each of them. Once an amount that is no number has gone
-/// in, the sum is none either.
+/// in, the sum is no number either.
 class AmountSum {
  public:
   void add(Amount amount);
