@@ -1,4 +1,5 @@
 // VORPT23A: prints the daily cash and treasury report, and on request exports its movements.
+#include "COPYS/editing/dates.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
 #include "programa/daily_cash/breaks.h"
@@ -49,6 +50,7 @@ class ReportRun {
  private:
   void report(Movement movement) {
     join_principal(movement);
+    if (!has_numbers_only(movement)) flag_amounts_of(movement);
     if (request_.exports) export_.write(movement);
     const MovementDocuments documents = documents_of(common_area_, movement);
 
@@ -60,6 +62,18 @@ class ReportRun {
 
     reclassify_for_summary(movement);
     breaks_.add(movement);
+  }
+
+  /// An amount that is not a number prints as a mark and goes into no figure. The run names the
+  /// first movement with one, and makes no export: its line would carry no number for the amount,
+  /// or one made up.
+  void flag_amounts_of(const Movement& movement) {
+    if (request_.exports) export_.refuse();
+    outcome_.fail(Text<200>::joined(
+        {"EL IMPORTE DE UN MOVIMIENTO DE CAJA DEL ", full_day_month_year(movement.movement_date),
+         " (OFICINA ", movement.office_code, ", CAJERO ", movement.cashier_code, ", MODULO ",
+         movement.module_code, ", RECIBO ", movement.operation_reference, ") NO ES UN NUMERO",
+         request_.exports ? ": NO SE HIZO LA EXPORTACION" : ""}));
   }
 
   /// The modules of the products and the sundry clients stay open.
@@ -88,6 +102,7 @@ class ReportRun {
   Pages pages_{common_area_, writer_, labels_, request_.shows_cashier_label};
   ControlBreaks breaks_{common_area_, pages_, labels_, request_.selection.per_cashier};
   MovementExport export_{common_area_, request_.selection};
+  RunOutcome outcome_{common_area_};
 };
 
 class DailyCashReport {

@@ -16,6 +16,12 @@ constexpr std::string_view NOT_QUEUED = "No se pudo guardar el cheque en la cola
 constexpr std::string_view PART_STAYS =
     "No se pudo guardar el cheque en la cola de impresi\xF3n y parte de \xE9l queda en ella: "
     "secuencia ";
+constexpr std::string_view LINE_MAY_STAY =
+    "No se pudo guardar el cheque en la cola de impresi\xF3n y quiz\xE1 quede en ella una l\xEDnea "
+    "suya: secuencia ";
+constexpr std::string_view NOT_ABORTED = ". No se ha podido anular la transacci\xF3n: secuencia ";
+constexpr std::string_view UNCONFIRMED =
+    "No se sabe si el cheque qued\xF3 en la cola de impresi\xF3n: secuencia ";
 
 /// Adds 1 to the last `digits` of the sequence, which wrap by themselves.
 void count_on(Digits<4>& sequence, std::size_t digits) {
@@ -49,12 +55,7 @@ void PrintQueue::add(const CheckLines& lines) {
     run_.outcome.fail(NOT_QUEUED);
     return;
   }
-  // The record manager keeps the writes of an accelerated open out of a transaction.
-  const OpenMode mode = common_area_.uses_transactions() ? OPEN_MODE_NORMAL : OPEN_MODE_ACCELERATED;
-  const Status status =
-      file_.open(common_area_, bytes_of(common_area_.print_queue_path), mode,
-                 bytes_of(common_area_.btrieve_owner_name), sizeof(PrintQueueRecord));
-  if (report_if_failed(BTR_OPEN, status)) {
+  if (report_if_failed(BTR_OPEN, open_file())) {
     run_.outcome.fail(NOT_QUEUED);
     return;
   }
@@ -89,6 +90,15 @@ void PrintQueue::add(const CheckLines& lines) {
       case Insertion::FAILED:
         take_back_and_fail();
         return;
+      case Insertion::UNKNOWN:
+        // An open transaction takes back whatever of the check went in. Without one, the lines
+        // known to be the check's are taken out, and the message names the line that may stay.
+        if (transaction_.is_open() || !withdraw()) {
+          fail();
+        } else {
+          run_.outcome.fail(Text<200>::joined({LINE_MAY_STAY, record.queue_sequence}));
+        }
+        return;
     }
   }
 }
@@ -101,9 +111,23 @@ void PrintQueue::close() {
     report_if_failed(BTR_CLOSE, status);
   }
   if (!std::exchange(began_transaction_, false) || !transaction_.is_open()) return;
-  if (common_area_.error_flag == ERROR_FLAG_CLEAR && transaction_.end_transaction()) return;
-  transaction_.abort_transaction();
-  run_.outcome.fail(NOT_QUEUED);
+  if (common_area_.error_flag != ERROR_FLAG_CLEAR) {
+    transaction_.abort_transaction();
+    run_.outcome.fail(NOT_QUEUED);
+    // A later commit of the station may yet make the lines stand.
+    if (transaction_.may_still_be_open() && !queued_.empty()) {
+      run_.outcome.name_file(NOT_ABORTED, queued_.front().queue_sequence);
+    }
+  } else if (!transaction_.end_transaction()) {
+    judge_failed_commit();
+  }
+}
+
+Status PrintQueue::open_file() {
+  // The record manager keeps the writes of an accelerated open out of a transaction.
+  const OpenMode mode = common_area_.uses_transactions() ? OPEN_MODE_NORMAL : OPEN_MODE_ACCELERATED;
+  return file_.open(common_area_, bytes_of(common_area_.print_queue_path), mode,
+                    bytes_of(common_area_.btrieve_owner_name), sizeof(PrintQueueRecord));
 }
 
 /// A number is taken when the queue holds a line under it. The insert would refuse it, unless the
@@ -118,10 +142,13 @@ PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) 
     return Insertion::FAILED;
   }
   status = file_.request(common_area_, BTR_INSERT, bytes_of(record), key_of(record), 0);
-  if (status == BTR_STATUS_DUPLICATE_KEY) return Insertion::NUMBER_TAKEN;
-  if (report_if_failed(BTR_INSERT, status)) return Insertion::FAILED;
-  queued_.push_back(record);
-  return first_under_its_number(record);
+  if (status == BTR_STATUS_SUCCESS) {
+    queued_.push_back(record);
+    return first_under_its_number(record);
+  }
+  // A number taken meanwhile is an answer to expect, not a failure.
+  if (status != BTR_STATUS_DUPLICATE_KEY) report_if_failed(BTR_INSERT, status);
+  return after_refused_insert(record, status);
 }
 
 /// Between the look-up and the insert another station may have put a line under the same number,
@@ -145,34 +172,150 @@ PrintQueue::Insertion PrintQueue::first_under_its_number(const PrintQueueRecord&
   return Insertion::NUMBER_TAKEN;
 }
 
+/// An insert that answers failure, a number taken among its answers, may have been made all the
+/// same; the lines under the number tell. Without a line of the same bytes there it was not made.
+/// With one, it was, and the line is the check's to keep or take out as after an insert that
+/// succeeded; but where a number taken is the answer and that line stands alone, it may as well be
+/// another run's line alike, met by the insert on a queue of unique numbers: nobody can tell.
+PrintQueue::Insertion PrintQueue::after_refused_insert(const PrintQueueRecord& record,
+                                                       Status answer) {
+  const Census census = census_of(record);
+  if (census.status != BTR_STATUS_SUCCESS) {
+    report_if_failed(census.operation, census.status);
+    return Insertion::UNKNOWN;
+  }
+  if (census.copies == 0) {
+    return answer == BTR_STATUS_DUPLICATE_KEY ? Insertion::NUMBER_TAKEN : Insertion::FAILED;
+  }
+  if (answer == BTR_STATUS_DUPLICATE_KEY && census.lines == 1) {
+    report_if_failed(BTR_INSERT, answer);
+    return Insertion::UNKNOWN;
+  }
+  queued_.push_back(record);
+  return census.first_is_own && census.copies == 1 ? Insertion::DONE : Insertion::NUMBER_TAKEN;
+}
+
+/// Reads every line under the number of `own`. A Get Next that answers the end of the file ends
+/// the lines as another number does, but it shows no more than the lines read before it.
+PrintQueue::Census PrintQueue::census_of(const PrintQueueRecord& own) {
+  Census census;
+  PrintQueueRecord found = own;
+  Status status = file_.request(common_area_, BTR_GET_EQUAL, bytes_of(found), key_of(found), 0);
+  if (status == BTR_STATUS_KEY_NOT_FOUND) return census;
+  while (status == BTR_STATUS_SUCCESS && have_one_key(found, own)) {
+    const bool is_copy = text_of(found) == text_of(own);
+    if (census.lines == 0) census.first_is_own = is_copy;
+    ++census.lines;
+    census.copies += is_copy ? 1 : 0;
+    census.operation = BTR_GET_NEXT;
+    status = file_.request(common_area_, BTR_GET_NEXT, bytes_of(found), key_of(found), 0);
+  }
+  if (status == BTR_STATUS_END_OF_FILE && census.operation == BTR_GET_NEXT) {
+    census.ends_the_file = true;
+  } else if (status != BTR_STATUS_SUCCESS) {
+    census.status = status;
+  }
+  return census;
+}
+
 /// Takes the check's lines out again, its last line first, and stops at the first that will not
-/// go: what stays is then the head of the check. Where the host allows duplicate numbers, the
-/// first line under a number may be another check's, so the line deleted is the one of the same
-/// bytes. Whether all went.
+/// go: what stays is then the head of the check. Whether all went.
 bool PrintQueue::withdraw() {
   while (!queued_.empty()) {
-    const PrintQueueRecord& own = queued_.back();
-    PrintQueueRecord found = own;
-    Operation operation = BTR_GET_EQUAL;
-    Status status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
-    while (status == BTR_STATUS_SUCCESS && text_of(found) != text_of(own) &&
-           have_one_key(found, own)) {
-      operation = BTR_GET_NEXT;
-      status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
-    }
-    if (status == BTR_STATUS_SUCCESS && text_of(found) == text_of(own)) {
-      operation = BTR_DELETE;
-      status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
-    } else if (status == BTR_STATUS_SUCCESS ||
-               (status == BTR_STATUS_KEY_NOT_FOUND && operation == BTR_GET_EQUAL)) {
-      // Gone only where the record manager says so: nothing under the number, or a line under
-      // the next. Any other answer, an end of the file among them, is a failure.
-      status = BTR_STATUS_SUCCESS;
-    }
-    if (report_if_failed(operation, status)) return false;
+    if (!take_out(queued_.back())) return false;
     queued_.pop_back();
   }
   return true;
+}
+
+/// Deletes a line of the same bytes under the line's number: where the host allows duplicate
+/// numbers the first line there may be another check's. Another station with a line alike under
+/// the number may be taking its own out at the same moment and delete the very line found, which
+/// the Delete then finds changed (80) or gone (4); one of the lines alike that are left is deleted
+/// instead. So a Delete that answers failure leaves the line gone only where no line of its bytes
+/// is left under the number, and it is sent again only while their count goes down. Whether the
+/// line is gone.
+bool PrintQueue::take_out(const PrintQueueRecord& own) {
+  std::optional<std::size_t> copies_before;
+  for (;;) {
+    PrintQueueRecord found = own;
+    Operation operation = BTR_GET_EQUAL;
+    Status status = find_copy(found, own, operation);
+    if (status == BTR_STATUS_KEY_NOT_FOUND) return true;
+    if (report_if_failed(operation, status)) return false;
+    status = file_.request(common_area_, BTR_DELETE, bytes_of(found), key_of(found), 0);
+    if (status == BTR_STATUS_SUCCESS) return true;
+
+    const Census census = census_of(own);
+    if (census.status != BTR_STATUS_SUCCESS) {
+      report_if_failed(BTR_DELETE, status);
+      report_if_failed(census.operation, census.status);
+      return false;
+    }
+    if (census.copies == 0 && !census.ends_the_file) return true;
+    const bool met_another_take_out =
+        status == BTR_STATUS_CONFLICT || status == BTR_STATUS_KEY_NOT_FOUND;
+    // Sent again only where a line alike is left to delete, and fewer are left than before.
+    if (!met_another_take_out || census.copies == 0 ||
+        (copies_before && census.copies >= *copies_before)) {
+      report_if_failed(BTR_DELETE, status);
+      return false;
+    }
+    copies_before = census.copies;
+  }
+}
+
+/// Finds the first line of the bytes of `own` under its number, reading on through another
+/// check's lines there. Answers "not found" only where the record manager shows the line gone:
+/// nothing under the number, or a line of the next number reached before it. Any other answer, an
+/// end of the file among them, is a failure of `operation`.
+Status PrintQueue::find_copy(PrintQueueRecord& found, const PrintQueueRecord& own,
+                             Operation& operation) {
+  operation = BTR_GET_EQUAL;
+  Status status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
+  while (status == BTR_STATUS_SUCCESS && text_of(found) != text_of(own)) {
+    if (!have_one_key(found, own)) return BTR_STATUS_KEY_NOT_FOUND;
+    operation = BTR_GET_NEXT;
+    status = file_.request(common_area_, operation, bytes_of(found), key_of(found), 0);
+  }
+  return status;
+}
+
+/// The check is queued where the queue holds every one of its lines, and not queued where it holds
+/// none and the abort that followed the commit found the transaction open. Anything else, and a
+/// transaction that may still be open, whose reads would see its own lines, leaves it unknown.
+void PrintQueue::judge_failed_commit() {
+  if (!transaction_.may_still_be_open()) {
+    const std::optional<std::size_t> held = lines_held();
+    if (held == queued_.size()) return;
+    if (held == 0 && !transaction_.abort_failed()) {
+      run_.outcome.fail(NOT_QUEUED);
+      return;
+    }
+  }
+  run_.outcome.fail(Text<200>::joined({UNCONFIRMED, queued_.front().queue_sequence}));
+}
+
+/// How many of the check's lines the queue holds, read in an open of its own; no count where the
+/// queue cannot be read.
+std::optional<std::size_t> PrintQueue::lines_held() {
+  if (report_if_failed(BTR_OPEN, open_file())) return std::nullopt;
+  std::optional<std::size_t> held = 0;
+  for (const PrintQueueRecord& own : queued_) {
+    PrintQueueRecord found = own;
+    Operation operation = BTR_GET_EQUAL;
+    const Status status = find_copy(found, own, operation);
+    if (status == BTR_STATUS_SUCCESS) {
+      ++*held;
+    } else if (status != BTR_STATUS_KEY_NOT_FOUND) {
+      report_if_failed(operation, status);
+      held.reset();
+      break;
+    }
+  }
+  report_if_failed(BTR_CLOSE, file_.close(common_area_, bytes_of(common_area_.print_queue_path),
+                                          bytes_of(common_area_.btrieve_owner_name)));
+  return held;
 }
 
 /// Fails the check. An open transaction takes its lines back when the run aborts it; without one

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "COPYS/editing/dates.h"
+#include "COPYS/editing/invalid_amount.h"
 #include "COPYS/editing/picture.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/journal/entry_dates.h"
@@ -14,26 +15,11 @@
 
 namespace treasury {
 
-/// Fits the narrowest amount columns of the reports, 17.
-inline constexpr std::string_view INVALID_AMOUNT_MARK = "IMPORTE INVALIDO";
-
 /// The amount on the side that the caller has chosen.
 inline Sums sums_of_amount(const PackedAmount& amount, bool is_credit) {
   if (!amount.is_valid()) return Sums::invalid();
   const Cents cents = amount.value();
   return is_credit ? Sums{.credit = cents} : Sums{.debit = cents};
-}
-
-/// The mark at the right of the picture's columns.
-inline std::string invalid_amount_columns(const Picture& picture) {
-  std::string columns(picture.width(), ' ');
-  columns.replace(columns.size() - INVALID_AMOUNT_MARK.size(), INVALID_AMOUNT_MARK.size(),
-                  INVALID_AMOUNT_MARK);
-  return columns;
-}
-
-inline std::string edited_amount(const Picture& picture, const PackedAmount& amount) {
-  return amount.is_valid() ? picture.edit(amount.value()) : invalid_amount_columns(picture);
 }
 
 /// One side of the sums, `&Sums::debit` or `&Sums::credit`.

@@ -38,9 +38,9 @@ Line savings_line(CommonArea& common_area, const Movement& movement) {
                                  movement.saver_key_suffix}));
   line.put(30, Name{saver_name(common_area, movement)});
   put_payment(line, 56, movement);
-  line.put(99, AMOUNT_18.edit(amount(movement, 1)));
-  line.put(139, AMOUNT_19.edit(amount(movement, 3)));
-  line.put(178, AMOUNT_19.edit(movement_total(movement)));
+  line.put(99, edited(AMOUNT_18, amount(movement, 1)));
+  line.put(139, edited(AMOUNT_19, amount(movement, 3)));
+  line.put(178, edited(AMOUNT_19, movement_total(movement)));
   return line;
 }
 
@@ -50,8 +50,8 @@ Line sundry_line(CommonArea& common_area, const Movement& movement,
   line.put(15, CLIENT_CODE.edit(Digits<8>{movement.client_code}.value()));
   line.put(29, Name{sundry_client_name(common_area, movement)});
   put_payment(line, 56, movement, 15);
-  line.put(94, AMOUNT_19.edit(amount(movement, 1)));
-  line.put(175, AMOUNT_18.edit(movement_total(movement)));
+  line.put(94, edited(AMOUNT_19, amount(movement, 1)));
+  line.put(175, edited(AMOUNT_18, movement_total(movement)));
   line.put(194, voucher_or_receipt(documents, SUNDRY_DOCUMENT));
   return line;
 }
@@ -63,10 +63,10 @@ Line transfer_line(const Movement& movement) {
   line.put(38, FIVE_DIGITS.edit(Digits<6>{movement.loan_key_number}.value()));
   line.put(43, movement.client_code.part(3));
   put_payment(line, 55, movement);
-  line.put(119, AMOUNT_19.edit(amount(movement, 2)));
-  line.put(139, AMOUNT_19.edit(amount(movement, 4)));
-  line.put(159, AMOUNT_18.edit(amount(movement, 1)));
-  line.put(178, AMOUNT_20.edit(movement_total(movement)));
+  line.put(119, edited(AMOUNT_19, amount(movement, 2)));
+  line.put(139, edited(AMOUNT_19, amount(movement, 4)));
+  line.put(159, edited(AMOUNT_18, amount(movement, 1)));
+  line.put(178, edited(AMOUNT_20, movement_total(movement)));
   return line;
 }
 
@@ -77,8 +77,8 @@ Line foreign_exchange_line(CommonArea& common_area, const Movement& movement) {
   line.put(23, "-");
   line.put(24, foreign_exchange_name(common_area, movement));
   put_payment(line, 56, movement);
-  line.put(99, AMOUNT_19.edit(amount(movement, 1)));
-  line.put(180, AMOUNT_19.edit(movement_total(movement)));
+  line.put(99, edited(AMOUNT_19, amount(movement, 1)));
+  line.put(180, edited(AMOUNT_19, movement_total(movement)));
   return line;
 }
 
@@ -88,13 +88,13 @@ Line client_line(CommonArea& common_area, const Movement& movement,
   line.put(15, movement.client_code);
   line.put(29, Name{client_name(common_area, movement)});
   put_payment(line, 56, movement);
-  line.put(99, AMOUNT_18.edit(amount(movement, 1)));
+  line.put(99, edited(AMOUNT_18, amount(movement, 1)));
   if (movement.module_code > CONTRIBUTIONS && movement.module_code != PRODUCE) {
-    line.put(118, AMOUNT_19.edit(amount(movement, 2)));
-    line.put(138, AMOUNT_19.edit(sum_of_amounts(movement, 3, 4)));
-    line.put(158, AMOUNT_18.edit(amount(movement, 5)));
+    line.put(118, edited(AMOUNT_19, amount(movement, 2)));
+    line.put(138, edited(AMOUNT_19, sum_of_amounts(movement, 3, 4)));
+    line.put(158, edited(AMOUNT_18, amount(movement, 5)));
   }
-  line.put(177, AMOUNT_20.edit(movement_total(movement)));
+  line.put(177, edited(AMOUNT_20, movement_total(movement)));
   line.put(198, voucher_or_receipt(documents, CLIENT_DOCUMENT));
   return line;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "COPYS/frame/range_error.h"
+#include "programa/daily_cash/amount.h"
 #include "records/cash_movement_record.h"
 #include "records/loan_movement_record.h"
 #include "records/saver_record.h"
@@ -15,22 +16,33 @@ using Movement = CashMovementRecord;
 inline constexpr std::string_view SOURCE_UNIT = "VORPT23A";
 
 /// Amounts are numbered from 1 to 14.
-inline Cents amount(const Movement& movement, int number) {
-  return TABLE_ENTRY(movement.amount, number, SOURCE_UNIT).value();
+inline Amount amount(const Movement& movement, int number) {
+  return Amount::of(TABLE_ENTRY(movement.amount, number, SOURCE_UNIT));
 }
 
-inline void set_amount(Movement& movement, int number, Cents value) {
-  TABLE_ENTRY(movement.amount, number, SOURCE_UNIT) = value;
+/// The report's copy of a movement keeps an amount that is no number as blanks.
+inline void set_amount(Movement& movement, int number, Amount value) {
+  PackedAmount& field = TABLE_ENTRY(movement.amount, number, SOURCE_UNIT);
+  if (const std::optional<Cents> figure = value.figure()) {
+    field = *figure;
+  } else {
+    field = blank<PackedAmount>();
+  }
 }
 
-inline Cents sum_of_amounts(const Movement& movement, int first, int last) {
-  Cents sum = 0;
-  for (int number = first; number <= last; ++number) sum += amount(movement, number);
+inline Amount sum_of_amounts(const Movement& movement, int first, int last) {
+  Amount sum;
+  for (int number = first; number <= last; ++number) sum = sum + amount(movement, number);
   return sum;
 }
 
-inline Cents movement_total(const Movement& movement) {
+inline Amount movement_total(const Movement& movement) {
   return sum_of_amounts(movement, 1, 5);
+}
+
+/// Whether each of the movement's amounts is a number.
+inline bool has_numbers_only(const Movement& movement) {
+  return sum_of_amounts(movement, 1, static_cast<int>(movement.amount.size())).is_number();
 }
 
 /// An operation's code means something only within its module.

@@ -56,12 +56,13 @@ CashMovementExportRecord copy_of(const Movement& movement) {
   line.account_number = movement.account_number;
   line.check_number = movement.check_number;
 
-  line.first_amount = amount(movement, 1);
+  // The run exports nothing once a movement's amounts are not all numbers.
+  line.first_amount = amount(movement, 1).figure().value();
   if (is(movement, {LOANS, "05"})) {
-    line.second_amount = amount(movement, 2);
-    line.third_amount = amount(movement, 3);
+    line.second_amount = amount(movement, 2).figure().value();
+    line.third_amount = amount(movement, 3).figure().value();
   } else {
-    line.second_amount = sum_of_amounts(movement, 2, 14);
+    line.second_amount = sum_of_amounts(movement, 2, 14).figure().value();
   }
   line.reference_number = movement.reference_number.value();
   for (const MovementKind& kind : REFERRING_KINDS) {
@@ -135,8 +136,13 @@ bool MovementExport::ok_else_fail(Operation operation, Status status) {
 }
 
 void MovementExport::fail(Operation operation, Status status) {
-  if (std::exchange(failed_, true)) return;
+  if (failed_) return;
   report_error(common_area_, EXPORT_LABEL, operation, status);
+  refuse();
+}
+
+void MovementExport::refuse() {
+  if (std::exchange(failed_, true)) return;
   file_.close();  // whatever it answers, the working file goes
   if (placement_ && !placement_->discard()) {
     report_error(common_area_, EXPORT_LABEL, REMOVAL_REPORTED_AS,

@@ -31,6 +31,10 @@ class MovementExport {
   /// the export's failure. Before the first export there is nothing to do.
   void abandon(Operation failed_read, Status read_status);
 
+  /// Ends the export without a report, for movements that it must not carry: nothing of it takes
+  /// the name, and nothing more is written.
+  void refuse();
+
  private:
   bool begin();
   bool ok_else_fail(Operation operation, Status status);

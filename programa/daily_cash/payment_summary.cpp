@@ -1,7 +1,6 @@
 // Which movement counts in which row of a summary, and the summary's lines.
 #include "programa/daily_cash/payment_summary.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace treasury::daily_cash {
@@ -63,8 +62,14 @@ std::optional<Row> row_of(const Movement& movement, const Variant& variant) {
   return std::nullopt;
 }
 
-Line amount_line(std::string_view caption, Cents sum, Cents balance = 0) {
-  return line_of({{74, caption}, {100, TOTAL_AMOUNT.edit(sum)}, {121, AMOUNT_20.edit(balance)}});
+Line amount_line(std::string_view caption, Amount sum, Amount balance = {}) {
+  return line_of(
+      {{74, caption}, {100, edited(TOTAL_AMOUNT, sum)}, {121, edited(AMOUNT_20, balance)}});
+}
+
+Amount magnitude(Amount amount) {
+  const std::optional<Cents> figure = amount.figure();
+  return figure && *figure < 0 ? -amount : amount;
 }
 
 }  // namespace
@@ -75,8 +80,8 @@ PaymentSummary::PaymentSummary(bool per_cashier)
 void PaymentSummary::add(const Movement& movement) {
   const std::optional<Row> row = row_of(movement, variant_);
   if (!row) return;
-  if (movement.income_expense == CASH_INCOME) rows_[*row].income += movement_total(movement);
-  if (movement.income_expense == CASH_EXPENSE) rows_[*row].expense += movement_total(movement);
+  if (movement.income_expense == CASH_INCOME) rows_[*row].income.add(movement_total(movement));
+  if (movement.income_expense == CASH_EXPENSE) rows_[*row].expense.add(movement_total(movement));
 }
 
 void PaymentSummary::print_and_clear(Pages& pages) {
@@ -84,9 +89,9 @@ void PaymentSummary::print_and_clear(Pages& pages) {
   print_caption(pages, line_of({{60, "RESUMEN :"}}));
   for (std::size_t row = 0; row < ROW_COUNT; ++row) {
     if (rows_[row].are_zero()) continue;
-    const Cents income = rows_[row].income.value();
-    const Cents expense = rows_[row].expense.value();
-    const Cents balance = row == CASH ? std::abs(income) - std::abs(expense) : 0;
+    const Amount income = rows_[row].income.total();
+    const Amount expense = rows_[row].expense.total();
+    const Amount balance = row == CASH ? magnitude(income) - magnitude(expense) : Amount{};
     print_caption(pages, line_of({{70, variant_.labels[row]}}));
     pages.print(NEXT_LINE, amount_line("TOTAL INGRESOS", income));
     pages.print(NEXT_LINE, amount_line("TOTAL EGRESOS", expense, balance));

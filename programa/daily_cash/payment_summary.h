@@ -30,10 +30,10 @@ class PaymentSummary {
 
  private:
   struct Sums {
-    Accumulator income;
-    Accumulator expense;
+    AmountSum income;
+    AmountSum expense;
 
-    bool are_zero() const { return income.value() == 0 && expense.value() == 0; }
+    bool are_zero() const { return income.is_zero() && expense.is_zero(); }
   };
 
   void print_caption(Pages& pages, const Line& line) const;

@@ -6,11 +6,21 @@
 
 namespace treasury::daily_cash {
 
-/// Two digits wider than a movement's amounts.
-using Accumulator = PackedDecimal<17, true>;
+/// A sum of amounts, two digits wider than each of them. Once an amount that is no number has gone
+/// in, the sum is no number either.
+class AmountSum {
+ public:
+  void add(Amount amount);
+  Amount total() const;
+  bool is_zero() const { return total() == Amount{}; }
+
+ private:
+  PackedDecimal<17, true> sum_;
+  bool is_number_ = true;
+};
 
 /// Contributions, savings and sundries; capital; interest; arrears and others; total.
-using ColumnAmounts = std::array<Cents, 5>;
+using ColumnAmounts = std::array<Amount, 5>;
 
 /// What a movement adds to its concept's total.
 ColumnAmounts concept_amounts(const Movement& movement);
@@ -26,7 +36,7 @@ class ColumnTotals {
   void print_and_clear(Pages& pages, std::string_view group_label);
 
  private:
-  std::array<Accumulator, 5> sums_;
+  std::array<AmountSum, 5> sums_;
 };
 
 }  // namespace treasury::daily_cash

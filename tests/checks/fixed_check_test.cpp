@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "records/print_queue_record.h"
 #include "tests/checks/check_test.h"
@@ -147,6 +148,42 @@ class QueuedCheck : public FixedCheck {
     EXPECT_EQ(queue(), head);
     return records.size();
   }
+
+  /// A run of the check's lines under consecutive numbers, as the queue's reader meets them.
+  struct Run {
+    std::size_t first_sequence;
+    std::size_t first_line;  ///< Of the form, from 1.
+    std::size_t lines;
+    bool operator==(const Run&) const = default;
+  };
+  friend std::ostream& operator<<(std::ostream& out, const Run& run) {
+    return out << "{" << run.first_sequence << ", line " << run.first_line << ", " << run.lines
+               << "}";
+  }
+
+  /// The queue in runs of the check's lines, each line following the one before it on the form and
+  /// in the numbers. Another check's lines are left out; any other line is a run of no lines.
+  std::vector<Run> runs() {
+    std::vector<Run> found;
+    for (const PrintQueueRecord& record : queued()) {
+      if (record.queue_line_text == "OTRO") continue;
+      const std::size_t sequence = record.queue_sequence.value();
+      const Text<204> text{text_of(record)};
+      if (!found.empty()) {
+        Run& last = found.back();
+        const std::size_t line = last.first_line + last.lines;
+        if (last.lines > 0 && line <= 18 && sequence == last.first_sequence + last.lines &&
+            text == queued_line(sequence, line)) {
+          ++last.lines;
+          continue;
+        }
+      }
+      std::size_t line = 1;
+      while (line <= 18 && text != queued_line(sequence, line)) ++line;
+      found.push_back(line <= 18 ? Run{sequence, line, 1} : Run{sequence, 0, 0});
+    }
+    return found;
+  }
 };
 
 TEST_F(QueuedCheck, IsStoredWholeAndNotMarked) {
@@ -177,9 +214,13 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
     Strings reports;         ///< Without transactions.
     std::size_t lines_left;  ///< Of the check, from its first, without transactions.
     Status answer = BTR_STATUS_IO_ERROR;
+    /// The read of the failed insert's number fails: whether its line went in is unknown.
+    bool unknown = false;
   };
-  // Each line is looked for (Get Equal), inserted and read back (Get Equal, Get Next). Taken out,
-  // line 17 goes first: its Get Equal is the 36th, its Delete the first.
+  // Each line is looked for (Get Equal), inserted and read back (Get Equal, Get Next). A failed
+  // insert is followed by a read of its number (the 36th Get Equal for line 18) to see whether the
+  // line went in all the same. Taken out, line 17 goes first: its Get Equal is the 37th, its Delete
+  // the first.
   const Strings insert_failed{"TRABAJO 2 18"};
   const Strings look_failed{"TRABAJO 2 18", "TRABAJO 5 2"};
   const Strings delete_failed{"TRABAJO 2 18", "TRABAJO 4 2"};
@@ -195,11 +236,12 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
       {BTR_INSERT, 9, false, {"TRABAJO 2 2"}, 0},
       {BTR_INSERT, 18, false, {"TRABAJO 2 2"}, 0},
       {BTR_CLOSE, 1, false, {"TRABAJO 1 2"}, 18},
-      {BTR_GET_EQUAL, 36, true, look_failed, 17},
-      {BTR_GET_EQUAL, 44, true, look_failed, 9},
-      {BTR_GET_EQUAL, 52, true, look_failed, 1},
+      {BTR_GET_EQUAL, 37, true, look_failed, 17},
+      {BTR_GET_EQUAL, 45, true, look_failed, 9},
+      {BTR_GET_EQUAL, 53, true, look_failed, 1},
       // An end of the file is no evidence that the line is gone.
-      {BTR_GET_EQUAL, 36, true, {"TRABAJO 2 18", "TRABAJO 5 9"}, 17, BTR_STATUS_END_OF_FILE},
+      {BTR_GET_EQUAL, 37, true, {"TRABAJO 2 18", "TRABAJO 5 9"}, 17, BTR_STATUS_END_OF_FILE},
+      {BTR_GET_EQUAL, 36, true, look_failed, 0, BTR_STATUS_IO_ERROR, true},
       {BTR_DELETE, 1, true, delete_failed, 17},
       {BTR_DELETE, 9, true, delete_failed, 9},
       {BTR_DELETE, 17, true, delete_failed, 1},
@@ -228,8 +270,14 @@ TEST_F(QueuedCheck, IsWholeOrNotThereWhicheverCallFails) {
       print_check();
       // An aborted transaction takes every line back: none is taken out by itself.
       const std::size_t left = transactions && c.lines_left < 18 ? 0 : c.lines_left;
-      EXPECT_EQ(take_reports(), transactions && c.last_insert_fails ? insert_failed : c.reports);
-      if (left == 18) {
+      const bool taken_out_by_the_abort = transactions && c.last_insert_fails && !c.unknown;
+      EXPECT_EQ(take_reports(), taken_out_by_the_abort ? insert_failed : c.reports);
+      if (c.unknown && !transactions) {
+        // The check's first 17 lines go, and the message names the 18th.
+        EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                      " y quiz\xE1 quede en ella una l\xEDnea suya: secuencia " +
+                                      std::string{Digits<4>{sequence + 36}});
+      } else if (left == 18) {
         EXPECT_EQ(take_failure(), "");
       } else if (left == 0) {
         EXPECT_EQ(take_failure(), NOT_QUEUED);
@@ -396,6 +444,246 @@ TEST_F(QueuedCheck, CountsANumberTakenWhereAnotherStationsLineIsLikeItsOwn) {
   EXPECT_EQ(queue(), expected);
 }
 
+/// Each call of the queue's, and the commit, is made and then answered failure (2; an insert also
+/// 5, number taken). Where the run fails it is run again as it is. The reader then finds the check
+/// once, whole, and nothing of it else but what the message names.
+TEST_F(QueuedCheck, IsQueuedOnceWhereACallIsMadeButAnsweredFailure) {
+  struct Tally {
+    int queued = 0;
+    int not_queued = 0;
+    int head_stays = 0;
+    int line_may_stay = 0;
+    bool operator==(const Tally&) const = default;
+  };
+  const std::string part_stays =
+      std::string{NOT_QUEUED} + " y parte de \xE9l queda en ella: secuencia ";
+  const std::string line_may_stay =
+      std::string{NOT_QUEUED} + " y quiz\xE1 quede en ella una l\xEDnea suya: secuencia ";
+  for (const Status answer : {BTR_STATUS_IO_ERROR, BTR_STATUS_DUPLICATE_KEY}) {
+    for (const bool transactions : {false, true}) {
+      common_area.transaction_mode = transactions ? " " : "2";
+      Tally tally;
+      int points = 0;
+      // Every call answers 2 in turn. A number taken answers the first insert, the last before the
+      // take-out, the first after it and the last: the 23rd insert is none.
+      const std::vector<int> inserts_taken{1, 4, 5, 22, 23};
+      for (std::size_t step = 0;; ++step) {
+        const int failing = answer == BTR_STATUS_DUPLICATE_KEY ? inserts_taken.at(step)
+                                                               : static_cast<int>(step) + 1;
+        SCOPED_TRACE(testing::Message() << "call " << failing << ", answer " << answer
+                                        << (transactions ? ", in a transaction" : ""));
+        // Another check holds 105: the check takes 101 to 104 out again and starts at 106.
+        make_queue(UNIQUE);
+        put_in_queue({other_line(105)});
+        common_area.caller_operation = "000100";
+        int calls = 0;
+        bool made = false;
+        {
+          const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+            // A begin that answers failure is a matter of its own: it may leave a transaction open.
+            const bool counts =
+                (call.file.ends_with("COLA.DAT") || call.operation == BTR_END_TRANSACTION) &&
+                (answer != BTR_STATUS_DUPLICATE_KEY || call.operation == BTR_INSERT);
+            if (!counts || ++calls != failing) return BTR_STATUS_SUCCESS;
+            made = true;
+            call.call.forward();
+            return answer;
+          }};
+          print_check();
+        }
+        if (!made) break;
+        ++points;
+        take_reports();
+        const std::string failure = take_failure();
+        const std::vector<Run> left = runs();
+        if (failure.empty()) {
+          ++tally.queued;
+          EXPECT_THAT(left, testing::ElementsAre(testing::Field(&Run::lines, 18U)));
+          continue;
+        }
+        print_check();
+        EXPECT_EQ(take_failure(), "");
+        const std::vector<Run> after = runs();
+        ASSERT_EQ(after.size(), left.size() + 1);
+        EXPECT_EQ(std::vector(after.begin(), after.end() - 1), left);
+        EXPECT_EQ(after.back().first_line, 1U);
+        EXPECT_EQ(after.back().lines, 18U);
+        if (failure == NOT_QUEUED) {
+          ++tally.not_queued;
+          EXPECT_THAT(left, testing::IsEmpty());
+        } else if (failure.starts_with(part_stays)) {
+          ++tally.head_stays;
+          ASSERT_EQ(left.size(), 1U);
+          EXPECT_EQ(failure, part_stays + std::string{Digits<4>{left[0].first_sequence}});
+          EXPECT_EQ(left[0].first_line, 1U);
+        } else {
+          ++tally.line_may_stay;
+          ASSERT_EQ(left.size(), 1U);
+          EXPECT_EQ(failure, line_may_stay + std::string{Digits<4>{left[0].first_sequence}});
+          EXPECT_EQ(left[0].lines, 1U);
+        }
+      }
+      // The queue's Open; 4 lines from 101 and 18 from 106, each looked for, inserted and read
+      // back (Get Equal, Get Next); the look at 105; the take-out of 4 lines (Get Equal, Delete);
+      // the Close; and in a transaction the commit.
+      if (answer == BTR_STATUS_DUPLICATE_KEY) {
+        // Alone under its number, a line of the same bytes may be another run's, met on a queue of
+        // unique numbers. A transaction takes it back; without one, it stays, named.
+        EXPECT_EQ(points, 4);
+        const Tally expected = transactions ? Tally{.not_queued = 4} : Tally{.line_may_stay = 4};
+        EXPECT_EQ(tally, expected);
+        continue;
+      }
+      EXPECT_EQ(points, transactions ? 100 : 99);
+      // Queued: an insert or a Delete that was made, the Close, the commit. Not queued: the Open,
+      // the looks and the reads back. A take-out's look that fails leaves the head without a
+      // transaction.
+      const Tally expected = transactions ? Tally{.queued = 28, .not_queued = 72}
+                                          : Tally{.queued = 27, .not_queued = 68, .head_stays = 4};
+      EXPECT_EQ(tally, expected);
+    }
+  }
+}
+
+/// Where the commit answers failure and the abort finds no transaction, the queue tells whether
+/// the commit was made; where the abort fails too, or the queue cannot be read, nobody can tell.
+TEST_F(QueuedCheck, TellsWhetherACommitThatAnsweredFailureWasMade) {
+  struct Case {
+    bool commit_made;
+    Status abort_answer;  ///< When made.
+    bool open_fails;      ///< The Open that reads the queue again.
+    std::string failure;
+    std::size_t lines;
+  };
+  const std::string unknown =
+      "No se sabe si el cheque qued\xF3 en la cola de impresi\xF3n: secuencia ";
+  const std::vector<Case> cases{
+      {true, BTR_STATUS_NO_TRANSACTION, false, "", 18},
+      {false, BTR_STATUS_SUCCESS, false, std::string{NOT_QUEUED}, 0},
+      {true, BTR_STATUS_IO_ERROR, false, unknown + "0101", 18},
+      {true, BTR_STATUS_NO_TRANSACTION, true, unknown + "0101", 18},
+      {false, BTR_STATUS_SUCCESS, true, unknown + "0101", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    make_queue(UNIQUE);
+    common_area.caller_operation = "000100";
+    int opens = 0;
+    {
+      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        if (call.operation == BTR_OPEN && call.file.ends_with("COLA.DAT") && ++opens == 2 &&
+            c.open_fails) {
+          return BTR_STATUS_IO_ERROR;
+        }
+        if (call.operation == BTR_END_TRANSACTION) {
+          if (c.commit_made) call.call.forward();
+          return BTR_STATUS_IO_ERROR;
+        }
+        if (call.operation == BTR_ABORT_TRANSACTION && c.abort_answer != BTR_STATUS_SUCCESS) {
+          call.call.forward();
+          return c.abort_answer;
+        }
+        return BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+    }
+    EXPECT_EQ(take_failure(), c.failure);
+    take_reports();
+    EXPECT_EQ(head_of_check_queued(), c.lines);
+  }
+}
+
+/// A check that fails in a transaction whose abort fails too may still be committed by a later
+/// commit of the station: the message names its first line.
+TEST_F(QueuedCheck, NamesTheLinesThatAFailedAbortLeavesInTheTransaction) {
+  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+    SCOPED_TRACE(later);
+    make_queue(UNIQUE);
+    common_area.caller_operation = "000100";
+    {
+      int inserts = 0;
+      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        const bool ninth_insert = call.operation == BTR_INSERT && ++inserts == 9;
+        return ninth_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
+                                                                       : BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+    }
+    EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                  ". No se ha podido anular la transacci\xF3n: secuencia 0101");
+    take_reports();
+    NamedProgram transac{"TRANSAC"};
+    OperationCode code = later;
+    StatusCode status;
+    transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+    transac.cancel();
+    ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+    EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? 8U : 0U);
+  }
+}
+
+/// Two stations' lines alike under one number: both take theirs out, and the line that this
+/// station's Delete meant is the one that the other has just deleted. The station deletes one of
+/// those left instead, only while their count goes down.
+TEST_F(QueuedCheck, TakesOutALineAlikeWhereAnotherStationDeletedTheOneFound) {
+  enum class Other {
+    DELETES_AND_THE_DELETE_ANSWERS_80,
+    DELETES_AND_4_IS_ANSWERED,
+    DELETES_NOTHING
+  };
+  for (const Other other : {Other::DELETES_AND_THE_DELETE_ANSWERS_80,
+                            Other::DELETES_AND_4_IS_ANSWERED, Other::DELETES_NOTHING}) {
+    SCOPED_TRACE(static_cast<int>(other));
+    make_queue(DUPLICATES);
+    common_area.transaction_mode = "2";
+    // Another station's check alike came first under 101, after this station's look missed it, and
+    // its own read back found this station's line: both take theirs out.
+    const Text<204> others_first_line = queued_line(101, 1);
+    put_in_queue({others_first_line});
+    common_area.caller_operation = "000100";
+    {
+      int looks = 0;
+      bool in_other_station = false;
+      bool other_took_out = false;
+      const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+        if (in_other_station || !call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+        if (call.operation == BTR_GET_EQUAL && ++looks == 1) return BTR_STATUS_KEY_NOT_FOUND;
+        if (call.operation != BTR_DELETE) return BTR_STATUS_SUCCESS;
+        if (other == Other::DELETES_NOTHING) return BTR_STATUS_CONFLICT;
+        if (std::exchange(other_took_out, true)) return BTR_STATUS_SUCCESS;
+        in_other_station = true;
+        std::string path{QUEUE};
+        PrintQueueRecord record = from_text<PrintQueueRecord>(others_first_line);
+        KeyedFile file;
+        EXPECT_EQ(file.open(common_area, path, OPEN_MODE_NORMAL, bytes_of(record), sizeof record),
+                  BTR_STATUS_SUCCESS);
+        EXPECT_EQ(file.request(common_area, BTR_GET_EQUAL, record), BTR_STATUS_SUCCESS);
+        EXPECT_EQ(file.request(common_area, BTR_DELETE, record), BTR_STATUS_SUCCESS);
+        file.close(common_area, path, bytes_of(record));
+        in_other_station = false;
+        if (other == Other::DELETES_AND_4_IS_ANSWERED) return BTR_STATUS_KEY_NOT_FOUND;
+        return BTR_STATUS_SUCCESS;  // the record manager answers 80 by itself
+      }};
+      print_check();
+    }
+    std::vector<Text<204>> expected;
+    if (other == Other::DELETES_NOTHING) {
+      // A Delete that keeps answering 80 while both lines stay is a failure.
+      EXPECT_EQ(take_reports(), Strings{"TRABAJO 4 80"});
+      EXPECT_EQ(take_failure(),
+                std::string{NOT_QUEUED} + " y parte de \xE9l queda en ella: secuencia 0101");
+      expected = {others_first_line, queued_line(101, 1)};
+    } else {
+      EXPECT_EQ(take_reports(), Strings{});
+      EXPECT_EQ(take_failure(), "");
+      for (std::size_t line = 1; line <= 18; ++line) {
+        expected.push_back(queued_line(101 + line, line));
+      }
+    }
+    EXPECT_EQ(queue(), expected);
+  }
+}
+
 TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
   constexpr int CHECKS_EACH = 6;
   make_queue(DUPLICATES);
@@ -405,9 +693,15 @@ TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
   const auto station = [this](const char* payee) {
     return start_other_station([this, payee] {
       check.payee_name = payee;
-      // A record manager a little slow between the look-up and the insert.
+      // A record manager a little slow at each look and insert, so that both stations often put a
+      // line under one number, and slower before a Delete, so that both then take out lines alike
+      // together.
       const RecordManagerFaults slow{[](const RecordManagerCall& call) {
-        if (call.operation == BTR_INSERT) std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        using std::chrono::milliseconds;
+        if (call.operation == BTR_GET_EQUAL || call.operation == BTR_INSERT) {
+          std::this_thread::sleep_for(milliseconds{3});
+        }
+        if (call.operation == BTR_DELETE) std::this_thread::sleep_for(milliseconds{20});
         return BTR_STATUS_SUCCESS;
       }};
       int failed = 0;

@@ -253,6 +253,81 @@ TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheRepor
   }
 }
 
+/// An amount field of blanks, FF or binary zeros is no number: the listing shows the mark in the
+/// movement's line, its total and its summary; the run is flagged and names the movement; and the
+/// export is not made, though a movement before it was written, an earlier file of its name staying
+/// as it was.
+TEST_F(MovementExport, AnAmountThatIsNotANumberIsNeverAFigure) {
+  const std::string mark = "IMPORTE INVALIDO";
+  for (const char byte : {' ', '\xFF', '\0'}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+    write_file(EXPORT_FILE, EARLIER_EXPORT);
+    common_area.error_flag = "0";
+    auto valid = movement("002/01", {5'00});
+    valid.operation_reference = "000100";
+    // A contribution's first amount joins its second, which prints in the first column.
+    auto invalid = movement("002/01", {20'00});
+    invalid.amount[1] = filled_with<PackedAmount>(byte);
+    const Strings lines = report_of({valid, invalid});
+
+    EXPECT_EQ(columns_of(lines, "000100", 99, 196),
+              Strings{"5.00" + std::string(76, ' ') + "5.00"});
+    const std::string line = lines_with(lines, "000101").at(0);
+    EXPECT_EQ(columns(line, 99, 116), mark);
+    EXPECT_EQ(columns(line, 117, 176), "");
+    EXPECT_EQ(columns(line, 177, 196), mark);
+    const std::string total = lines_with(lines, "02|              TOTAL ").at(0);
+    EXPECT_EQ(columns(total, 93, 112), mark);
+    EXPECT_EQ(columns(total, 113, 173), "");
+    EXPECT_EQ(columns(total, 174, 193), mark);
+    EXPECT_EQ(columns_of(lines, "TOTAL INGRESOS", 100, 140), Strings{mark});
+    EXPECT_EQ(columns_of(lines, "TOTAL EGRESOS", 100, 140),
+              Strings{"0.00" + std::string(5, ' ') + mark});
+
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(std::string{common_area.message_text.trimmed()},
+              "EL IMPORTE DE UN MOVIMIENTO DE CAJA DEL 05/03/2024 (OFICINA 001, CAJERO 00000011, "
+              "MODULO 002, RECIBO 000101) NO ES UN NUMERO: NO SE HIZO LA EXPORTACION");
+    EXPECT_EQ(take_reports(), Strings{});
+    EXPECT_EQ(read_file(EXPORT_FILE), EARLIER_EXPORT);
+    EXPECT_FALSE(exists(WORKING));
+    EXPECT_FALSE(exists(ASIDE));
+  }
+}
+
+/// The mark reaches only what the amount goes into. A loan's charges, amounts 5 to 14, print in one
+/// column; a contribution's amount 9 prints nowhere, but the run, which cannot export it, is
+/// flagged all the same, and without an export too.
+TEST_F(MovementExport, AnAmountThatIsNotANumberMarksOnlyWhatItGoesInto) {
+  struct Case {
+    const char* kind;
+    const char* exports;
+    Strings amounts;  ///< Columns 99-116, 118-136, 138-156, 158-175 and 177-196 of the line.
+    const char* message_end;
+  };
+  const std::string mark = "IMPORTE INVALIDO";
+  for (const Case& c :
+       {Case{"004/01", "S", {"1.00", "2.00", "12.00", mark, mark}, ": NO SE HIZO LA EXPORTACION"},
+        Case{"002/01", "S", {"3.00", "", "", "", "31.00"}, ": NO SE HIZO LA EXPORTACION"},
+        Case{"002/01", "N", {"3.00", "", "", "", "31.00"}, ""}}) {
+    SCOPED_TRACE(std::string{c.kind} + " " + c.exports);
+    export_flag = c.exports;
+    common_area.error_flag = "0";
+    auto invalid = movement(c.kind, {1'00, 2'00, 4'00, 8'00, 16'00});
+    invalid.amount[8] = blank<PackedAmount>();
+    const std::string line = lines_with(report_of({invalid}), "000101").at(0);
+    EXPECT_EQ((Strings{columns(line, 99, 116), columns(line, 118, 136), columns(line, 138, 156),
+                       columns(line, 158, 175), columns(line, 177, 196)}),
+              c.amounts);
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(std::string{common_area.message_text.trimmed()},
+              std::string{"EL IMPORTE DE UN MOVIMIENTO DE CAJA DEL 05/03/2024 (OFICINA 001, "
+                          "CAJERO 00000011, MODULO "} +
+                  std::string(c.kind, 3) + ", RECIBO 000101) NO ES UN NUMERO" + c.message_end);
+    EXPECT_FALSE(exists(EXPORT_FILE));
+  }
+}
+
 TEST_F(MovementExport, AnEarlierExportLeftAsideComesBackBeforeTheExportBegins) {
   store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
   const Strings whole = report();
