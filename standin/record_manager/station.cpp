@@ -105,10 +105,17 @@ void Station::remove(const fs::path& path) {
   remove_whole_file(path);
 }
 
-void Station::rename(const fs::path& path, const fs::path& new_path) {
-  if (FileId::of(new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+void Station::rename(const fs::path& path, const fs::path& new_path, Renaming renaming) {
+  if (renaming == Renaming::REFUSING) {
+    if (FileId::of(new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+    const Claim claim = seize(path);
+    if (!move_whole_file(path, new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+    return;
+  }
   const Claim claim = seize(path);
-  if (!move_whole_file(path, new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+  std::optional<Claim> replaced;
+  if (FileId::of(new_path)) replaced.emplace(seize(new_path));
+  replace_whole_file(path, new_path);
 }
 
 void Station::open(PositionBlock& block, const fs::path& path, OpenMode mode, Writes writes) {
