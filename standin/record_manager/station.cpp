@@ -113,8 +113,10 @@ void Station::rename(const fs::path& path, const fs::path& new_path, Renaming re
     return;
   }
   const Claim claim = seize(path);
+  const std::optional<FileId> replaced_file = FileId::of(new_path);
+  if (replaced_file == claim.file_id()) throw Failure{BTR_STATUS_CREATE_FAILED};  // itself
   std::optional<Claim> replaced;
-  if (FileId::of(new_path)) replaced.emplace(seize(new_path));
+  if (replaced_file) replaced.emplace(seize(new_path));
   replace_whole_file(path, new_path);
 }
 

@@ -131,6 +131,7 @@ TEST_F(RecordManagerTest, AnswersAMissingFileAndRenamesOverAFileInTheDialectChos
   one.create_and_open().insert("AAA");
   two.create_and_open().insert("BBB");
   EXPECT_EQ(as_other_station([&] { return rename_file(one.name, two.name) == "00" ? 1 : 0; }), 0);
+  EXPECT_NE(rename_file(one.name, one.name), "00");
   EXPECT_TRUE(others_see(one, "AAA ") && others_see(two, "BBB "));
 
   EXPECT_EQ(rename_file(one.name, two.name), "00");
