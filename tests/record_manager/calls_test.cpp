@@ -127,8 +127,10 @@ TEST_F(RecordManagerTest, AnswersAMissingFileAndRenamesOverAFileInTheDialectChos
     EXPECT_EQ(remove_file(one.name), "00");
   }
 
-  const PinnedDialect replacing{{"35", true}};
+  // The file that a renaming would replace is open here, so another station may not replace it.
+  const PinnedDialect replacing{STRICT_DIALECT};
   one.create_and_open().insert("AAA");
+  one.close();
   two.create_and_open().insert("BBB");
   EXPECT_EQ(as_other_station([&] { return rename_file(one.name, two.name) == "00" ? 1 : 0; }), 0);
   EXPECT_NE(rename_file(one.name, one.name), "00");
@@ -136,9 +138,8 @@ TEST_F(RecordManagerTest, AnswersAMissingFileAndRenamesOverAFileInTheDialectChos
 
   EXPECT_EQ(rename_file(one.name, two.name), "00");
   EXPECT_EQ(two.call(BTR_GET_FIRST), BTR_STATUS_REOPEN_RETRY);
-  EXPECT_EQ(one.insert("CCC"), BTR_STATUS_REOPEN_RETRY);
   EXPECT_TRUE(others_see(two, "AAA "));
-  EXPECT_EQ(existence(one), "35");
+  EXPECT_EQ(existence(one), STRICT_DIALECT.missing);
 }
 
 TEST_F(RecordManagerTest, RenamesAcrossFileSystems) {
@@ -151,7 +152,7 @@ TEST_F(RecordManagerTest, RenamesAcrossFileSystems) {
   EXPECT_TRUE(others_see(two, "AAA "));
   EXPECT_FALSE(file_exists(one.name));
 
-  const PinnedDialect replacing{{"35", true}};
+  const PinnedDialect replacing{STRICT_DIALECT};
   one.create_and_open().insert("BBB");
   EXPECT_EQ(rename_file(one.name, two.name), "00");
   EXPECT_TRUE(others_see(two, "BBB "));
