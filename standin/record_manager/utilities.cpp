@@ -3,7 +3,7 @@
 // EXIST, REMOVE and RENAME answer in one of two dialects, which the environment chooses at each
 // call. By default a file that is not there is the record manager's 12 (or 11 for a name that can
 // be no file), and a renaming refuses a name that holds a file. TREASURY_STANDIN_MISSING, two
-// characters other than "00", is what EXIST and REMOVE answer instead for a file that is not there;
+// characters other than "00", is what they answer instead for a file that is not there;
 // TREASURY_STANDIN_RENAME=replaces has RENAME replace the file that holds the new name. Both stay
 // within what a suite promises its callers, so the library must work under either.
 #include <cstdlib>
@@ -22,14 +22,17 @@ bool shows_file_missing(Status status) {
   return status == BTR_STATUS_FILE_NOT_FOUND || status == BTR_STATUS_UNUSABLE_NAME;
 }
 
-/// The utilities answer with the record manager's status, in two digits, but for a missing file.
-CallResult result_of(Status status) {
-  CallResult result = Digits<2>{status};
-  if (!shows_file_missing(status)) return result;
+/// What EXIST and REMOVE answer for a file that is not there.
+CallResult missing_file_result(Status status) {
   const char* chosen = std::getenv("TREASURY_STANDIN_MISSING");
   const std::string_view code = chosen ? chosen : "";
-  if (code.size() == 2 && code != RESULT_SUCCESS) result = code;
-  return result;
+  if (code.size() == 2 && code != RESULT_SUCCESS) return CallResult{code};
+  return Digits<2>{status};
+}
+
+/// The utilities answer with the record manager's status, in two digits.
+CallResult result_of(Status status) {
+  return shows_file_missing(status) ? missing_file_result(status) : CallResult{Digits<2>{status}};
 }
 
 Station::Renaming renaming() {
@@ -43,7 +46,7 @@ void exist(Buffer name, CallResult& result) {
   const Status status = status_of([&] {
     return FileId::of(keyed_file_path(name)) ? BTR_STATUS_SUCCESS : BTR_STATUS_FILE_NOT_FOUND;
   });
-  result = shows_file_missing(status) ? result_of(status) : CallResult{RESULT_SUCCESS};
+  result = shows_file_missing(status) ? missing_file_result(status) : CallResult{RESULT_SUCCESS};
 }
 
 void remove_file(Buffer name, CallResult& result) {
@@ -51,9 +54,9 @@ void remove_file(Buffer name, CallResult& result) {
 }
 
 void rename_file(Buffer name, Buffer new_name, CallResult& result) {
-  result = Digits<2>{status_of([&] {
+  result = result_of(status_of([&] {
     Station::instance().rename(keyed_file_path(name), keyed_file_path(new_name), renaming());
-  })};
+  }));
 }
 
 void transac(CommonArea& common_area, const OperationCode& operation, StatusCode& status_code,

@@ -122,6 +122,7 @@ TEST_F(RecordManagerTest, AnswersAMissingFileAndRenamesOverAFileInTheDialectChos
         dialect.missing.size() == 2 && dialect.missing != "00" ? dialect.missing : "12";
     EXPECT_EQ(existence(one), missing) << dialect.missing;
     EXPECT_EQ(remove_file(one.name), missing) << dialect.missing;
+    EXPECT_EQ(rename_file(one.name, two.name), missing) << dialect.missing;
     one.create();
     EXPECT_EQ(existence(one), "00");
     EXPECT_EQ(remove_file(one.name), "00");

@@ -9,7 +9,8 @@
 namespace treasury::test {
 
 struct StandinDialect {
-  /// What EXIST and REMOVE answer for a file that is not there; empty for the record manager's 12.
+  /// What EXIST, REMOVE and RENAME answer for a file that is not there; empty for the record
+  /// manager's 12.
   std::string_view missing;
   /// Whether RENAME replaces a file that holds the new name, or refuses.
   bool renaming_replaces;
