@@ -153,7 +153,7 @@ TEST_F(RecordManagerTest, RenamesAcrossFileSystems) {
   EXPECT_TRUE(others_see(two, "AAA "));
   EXPECT_FALSE(file_exists(one.name));
 
-  const PinnedDialect replacing{STRICT_DIALECT};
+  const PinnedDialect replacing{STRICT_DIALECT};  // now over a file of the other file system
   one.create_and_open().insert("BBB");
   EXPECT_EQ(rename_file(one.name, two.name), "00");
   EXPECT_TRUE(others_see(two, "BBB "));
