@@ -1,5 +1,7 @@
 // The day's movements of the account, gathered from each of the two movement files.
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "day.h"
 #include "platform/file_handler.h"
@@ -30,6 +32,13 @@ void store_deposit(Host& host) {
   host.store<File>(deposit);
 }
 
+/// Where the query's file lies in the day's folder: the program names it on drive D, in the
+/// temporary folder of the suite's treasury.
+std::string in_the_folder(const QueryFileName& name) {
+  const std::string_view full = name.trimmed();
+  return "KELD/TARVENDO/TEMP/" + std::string{full.substr(full.rfind('\\') + 1)};
+}
+
 /// The file is the caller's, who reads it through the file handler.
 template <class Record>
 void read_back(Host& host, std::string_view program, const Answer& answer) {
@@ -42,7 +51,9 @@ void read_back(Host& host, std::string_view program, const Answer& answer) {
     sum += record.query_amount.value();
   }
   host.expect(sum == answer.balance.value(), "the query's balance");
-  host.done(program, "gathered movements in " + std::string{answer.file_name} + ':' + kinds);
+  const std::string path = in_the_folder(answer.file_name);
+  host.expect(std::filesystem::exists(host.path_of(path)), "the query's file in its folder");
+  host.done(program, "gathered movements in " + path + ':' + kinds);
 }
 
 }  // namespace

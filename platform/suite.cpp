@@ -66,7 +66,7 @@ FilePresence text_file_presence(std::span<char> name) {
 FilePresence keyed_file_presence(CommonArea& common_area, std::span<char> name) {
   if (file_exists(name)) return FilePresence::PRESENT;
   KeyedFile file;
-  Text<8> owner;
+  OwnerName owner = common_area.btrieve_owner_name;  // as the modules open their files
   const Status opening = file.open(common_area, name, OPEN_MODE_READ_ONLY, bytes_of(owner), 0);
   if (opening == BTR_STATUS_FILE_NOT_FOUND) return FilePresence::ABSENT;
   if (opening != BTR_STATUS_SUCCESS) return FilePresence::UNKNOWN;

@@ -48,7 +48,9 @@ enum class FilePresence { PRESENT, ABSENT, UNKNOWN };
 /// For a file of lines: the file handler's open for input, whose "35" is "not found".
 FilePresence text_file_presence(std::span<char> name);
 
-/// For a keyed file: the record manager's Open, whose 12 is "not found".
+/// For a keyed file: the record manager's Open, read-only and with the common area's owner name,
+/// whose 12 is "not found". Only its 0 shows the file there: what its other answers mean is the
+/// record manager's own.
 FilePresence keyed_file_presence(CommonArea& common_area, std::span<char> name);
 
 /// A removal and what it answered. REMOVE's "00" shows the file removed; nothing is promised of any

@@ -24,18 +24,18 @@ inline constexpr int FREE_FILE_NAME_ATTEMPTS = 10'000;
 
 /// The first of `name_at(time)`, `name_at(time + 1)`, ... that no file has, or nothing when the
 /// attempts run out. The time counts on as a plain number of eight digits. `name_at` returns a text
-/// field. A name counts as free only where the existence test says that no file has it: a file
-/// opened for output under a name taken would be replaced. Nothing, too, when the test cannot tell.
+/// field. A name counts as free only where the file handler finds no file under it: a file opened
+/// for output under a name taken would be replaced. Nothing, too, when it cannot tell.
 template <std::invocable<const Time&> NameAt>
 std::optional<std::invoke_result_t<NameAt, const Time&>> free_file_name(Time time, NameAt name_at) {
   for (int attempt = 0; attempt < FREE_FILE_NAME_ATTEMPTS; ++attempt, ++time) {
     auto name = name_at(time);
-    switch (file_presence(bytes_of(name))) {
-      case LegacyPresence::ABSENT:
+    switch (text_file_presence(bytes_of(name))) {
+      case FilePresence::ABSENT:
         return name;
-      case LegacyPresence::PRESENT:
+      case FilePresence::PRESENT:
         continue;
-      case LegacyPresence::UNKNOWN:
+      case FilePresence::UNKNOWN:
         return std::nullopt;
     }
   }

@@ -19,6 +19,7 @@ void LocalCopy::open(const FilePath& data_file) {
   open_was_tried_ = true;
   name_ = is_stale_ ? std::nullopt : build_local_copy_name(data_file);
   if (!name_) return;
+  // A copy that is there all the same is emptied: it holds nothing that the data file does not.
   if (!file_exists(bytes_of(*name_))) make_empty(*name_);
   if (!file_.open_input(*name_).ok()) name_.reset();
 }
@@ -57,10 +58,13 @@ FileStatus LocalCopy::clear(const FilePath& data_file) {
   return status;
 }
 
+/// A copy left in place would answer with records as they were before the change, so only the file
+/// handler's word that there is none spares the clearing.
 FileStatus LocalCopy::clear_if_present(const FilePath& data_file) {
   close();
   auto name = build_local_copy_name(data_file);
-  return name && file_exists(bytes_of(*name)) ? clear(data_file) : FileStatus{};
+  if (!name || text_file_presence(bytes_of(*name)) == FilePresence::ABSENT) return {};
+  return clear(data_file);
 }
 
 FileStatus LocalCopy::make_empty(const Name& name) {

@@ -105,10 +105,19 @@ void Station::remove(const fs::path& path) {
   remove_whole_file(path);
 }
 
-void Station::rename(const fs::path& path, const fs::path& new_path) {
-  if (FileId::of(new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+void Station::rename(const fs::path& path, const fs::path& new_path, Renaming renaming) {
+  if (renaming == Renaming::REFUSING) {
+    if (FileId::of(new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+    const Claim claim = seize(path);
+    if (!move_whole_file(path, new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+    return;
+  }
   const Claim claim = seize(path);
-  if (!move_whole_file(path, new_path)) throw Failure{BTR_STATUS_CREATE_FAILED};
+  const std::optional<FileId> replaced_file = FileId::of(new_path);
+  if (replaced_file == claim.file_id()) throw Failure{BTR_STATUS_CREATE_FAILED};  // itself
+  std::optional<Claim> replaced;
+  if (replaced_file) replaced.emplace(seize(new_path));
+  replace_whole_file(path, new_path);
 }
 
 void Station::open(PositionBlock& block, const fs::path& path, OpenMode mode, Writes writes) {

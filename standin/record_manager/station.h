@@ -22,11 +22,16 @@ class Station {
 
   std::shared_ptr<DataFile> open(const std::filesystem::path& path);
 
+  /// Whether a renaming may replace a file that holds the new name.
+  enum class Renaming { REFUSING, REPLACING };
+
   /// These three fail with 85 for a file that another station has open or that the transaction
-  /// has written. The station's own opens of the file answer 3006 from then on.
+  /// has written, and a renaming also for such a file under the new name that it would replace.
+  /// The station's own opens of the files answer 3006 from then on.
   void create(const std::filesystem::path& path, const Layout& layout, CreateMode mode);
   void remove(const std::filesystem::path& path);
-  void rename(const std::filesystem::path& path, const std::filesystem::path& new_path);
+  void rename(const std::filesystem::path& path, const std::filesystem::path& new_path,
+              Renaming renaming);
 
   /// A position block holds one open: `release` ends any that was made at its address.
   void open(PositionBlock& block, const std::filesystem::path& path, OpenMode mode, Writes writes);

@@ -116,4 +116,21 @@ bool move_whole_file(const fs::path& path, const fs::path& new_path) {
   return true;
 }
 
+void replace_whole_file(const fs::path& path, const fs::path& new_path) {
+  play_back_journal(path);
+  discard_journal(new_path);
+  std::error_code error;
+  fs::rename(path, new_path, error);
+  if (!error) {
+    synchronise(new_path.parent_path());
+    return;
+  }
+  if (error != std::errc::cross_device_link) throw Failure{BTR_STATUS_IO_ERROR};
+
+  DraftFile copy{new_path};
+  copy.make_copy_of(path);
+  copy.replace_destination();
+  if (unlink(path.c_str()) != 0) throw Failure{BTR_STATUS_IO_ERROR};
+}
+
 }  // namespace treasury::standin

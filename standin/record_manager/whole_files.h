@@ -34,4 +34,7 @@ void remove_whole_file(const std::filesystem::path& path);
 /// Works across file systems. False, with nothing changed, when `new_path` is taken.
 bool move_whole_file(const std::filesystem::path& path, const std::filesystem::path& new_path);
 
+/// The same, replacing any file under `new_path`.
+void replace_whole_file(const std::filesystem::path& path, const std::filesystem::path& new_path);
+
 }  // namespace treasury::standin

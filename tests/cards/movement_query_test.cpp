@@ -208,18 +208,34 @@ TEST_F(MovementQuery, EachQueryKeepsItsFileAndTheSequenceRunsOnUntilACancel) {
   EXPECT_THAT(third.rows(14, 2), ElementsAre("01", "02"));
 }
 
-// Another query's file may have the name, and would be replaced by a file opened for output.
-TEST_F(MovementQuery, NeverTakesANameThatTheExistenceTestCannotTellFree) {
+// Another query's file may have the name, and would be replaced by a file opened for output. An
+// existence test that answers anything but "00" leaves it to the file handler to find the name
+// free.
+TEST_F(MovementQuery, NeverTakesANameThatTheFileHandlerCannotTellFree) {
   store_checks(2);
   const Query first = Query{}.run(common_area);
   const Strings first_rows = first.rows();
   const Interceptor exist{"EXIST", [](Call& call) { call.at<CallResult>(1) = "99"; }};
-  const Query second = Query{}.run(common_area);
+  for (const std::string_view opening : {"", "37"}) {
+    SCOPED_TRACE(opening);
+    const Query second = [&] {
+      const FileHandlerFaults faults{[&](unsigned operation, std::string_view) {
+        return operation == RT_FILE_OPEN_INPUT ? opening : "";
+      }};
+      return Query{}.run(common_area);
+    }();
 
-  EXPECT_TRUE(second.name.is_blank());
-  EXPECT_THAT(take_reports(), ElementsAre(testing::StartsWith("MOVIMIEN 0 ")));  // the open
-  EXPECT_THAT(files_in(FOLDER), ElementsAre("0000004209073025.Dat"));
-  EXPECT_EQ(first.rows(), first_rows);
+    if (opening.empty()) {
+      EXPECT_EQ(second.name, FOLDER + "0000004209073026.Dat");
+      EXPECT_EQ(second.rows().size(), 2U);
+      std::filesystem::remove(path_of(second.name.trimmed()));
+    } else {
+      EXPECT_TRUE(second.name.is_blank());
+      EXPECT_THAT(take_reports(), ElementsAre(testing::StartsWith("MOVIMIEN 0 ")));  // the open
+    }
+    EXPECT_THAT(files_in(FOLDER), ElementsAre("0000004209073025.Dat"));
+    EXPECT_EQ(first.rows(), first_rows);
+  }
 }
 
 TEST_F(MovementQuery, TheMovementAfterTheThousandthRaisesAMessageAndIsInNoFigure) {
@@ -242,13 +258,13 @@ TEST_F(MovementQuery, TheMovementAfterTheThousandthRaisesAMessageAndIsInNoFigure
 TEST_F(MovementQuery, AFailureOfTheFileIsReportedAndEndsTheReading) {
   store_checks(3);
   struct Case {
-    int failing_call;  ///< Of the open, three writes and the close.
+    int failing_call;  ///< Of the test that the name is free, the open, three writes and the close.
     std::string report;
     std::int64_t written;
     Cents balance;
   };
   for (const Case& c : std::vector<Case>{
-           {1, "MOVIMIEN 0 34", 0, 0}, {3, "MOVIMIEN 2 34", 1, -1}, {5, "MOVIMIEN 1 34", 3, -6}}) {
+           {2, "MOVIMIEN 0 34", 0, 0}, {4, "MOVIMIEN 2 34", 1, -1}, {6, "MOVIMIEN 1 34", 3, -6}}) {
     SCOPED_TRACE(c.report);
     int calls = 0;
     FileHandlerFaults faults{

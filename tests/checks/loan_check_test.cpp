@@ -169,10 +169,11 @@ TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
       }
     }
   }
-  // The working file's open and the header's six records; the check's six record-manager calls
-  // before its model; the model's open, three reads and close; the two lines and the close; the
-  // renaming; the mark's eight record-manager calls, its transaction's begin and end among them.
-  EXPECT_EQ(kills, 7 + 6 + 5 + 3 + 1 + 8);
+  // The file handler's test that the name is free; the working file's open and the header's six
+  // records; the check's six record-manager calls before its model; the model's open, three reads
+  // and close; the two lines and the close; the renaming; the mark's eight record-manager calls,
+  // its transaction's begin and end among them.
+  EXPECT_EQ(kills, 1 + 7 + 6 + 5 + 3 + 1 + 8);
   EXPECT_EQ(whole_left, 8);  // after the renaming
 
   // A working file that a kill left is written over by the next check of that name.
@@ -193,20 +194,25 @@ TEST_F(LoanCheck, TwoStationsOfOneUserNeverShareAMarkupFile) {
   use_model({"{IMPORTE   }"});
   store<BankMovementFile>({movement("0000000078")});
   bool other_has_run = false;
-  const Interceptor exist{"EXIST", [&](Call& call) {
-                            call.forward();
-                            const bool names_markup =
-                                call.text(0).find("vORPT10a1") != std::string_view::npos;
-                            if (!names_markup || std::exchange(other_has_run, true)) return;
-                            EXPECT_EQ(as_other_station([&] {
-                                        common_area.station_number = 8;
-                                        check.document_number = "0000000078";
-                                        check.check_amount = 2'000'00;
-                                        print_loan_check();
-                                        return common_area.error_flag == "0" ? 0 : 1;
-                                      }),
-                                      0);
-                          }};
+  // The file handler's word that no file has the name is the last before the name is taken.
+  const Interceptor name_test{"EXTFH", [&](Call& call) {
+                                call.forward();
+                                const auto& code = call.at<std::array<unsigned char, 2>>(0);
+                                const auto& control = call.at<rt_file_control>(1);
+                                const bool tests_markup =
+                                    (code[0] << 8U | code[1]) == RT_FILE_OPEN_INPUT &&
+                                    std::string_view{control.name, control.name_size}.find(
+                                        "vORPT10a1") != std::string_view::npos;
+                                if (!tests_markup || std::exchange(other_has_run, true)) return;
+                                EXPECT_EQ(as_other_station([&] {
+                                            common_area.station_number = 8;
+                                            check.document_number = "0000000078";
+                                            check.check_amount = 2'000'00;
+                                            print_loan_check();
+                                            return common_area.error_flag == "0" ? 0 : 1;
+                                          }),
+                                          0);
+                              }};
   print_loan_check();
 
   EXPECT_TRUE(other_has_run);

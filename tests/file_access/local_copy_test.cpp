@@ -1,4 +1,5 @@
 // VORPA31 and its local copy.
+#include "records/catalogue_record.h"
 #include "tests/support/raw_module.h"
 #include "tests/support/treasury_test.h"
 
@@ -68,6 +69,18 @@ TEST_F(LocalCopy, AChangeEmptiesItEvenFromAStationThatDoesNotUseIt) {
               return std::stoi(module.with(record("A", "new")).call(BTR_UPDATE));
             }),
             0);
+  EXPECT_EQ(get("A"), "new");
+}
+
+// An existence test may answer "missing" for a file that is there: the copy would then be read
+// with the record as it was before the change.
+TEST_F(LocalCopy, AChangeEmptiesItWhateverTheExistenceTestAnswers) {
+  load();
+  EXPECT_EQ(get("A"), "old");
+  {
+    const Interceptor exist{"EXIST", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+    EXPECT_EQ(module.with(record("A", "new")).call(BTR_UPDATE), "0000000");
+  }
   EXPECT_EQ(get("A"), "new");
 }
 

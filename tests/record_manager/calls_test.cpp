@@ -1,6 +1,8 @@
 // The record manager's answers to one station: its checks, its buffers and its whole files.
+#include "platform/call.h"
 #include "platform/suite.h"
 #include "tests/record_manager/test_file.h"
+#include "tests/support/standin_dialect.h"
 
 namespace treasury::test {
 namespace {
@@ -88,6 +90,7 @@ TEST_F(RecordManagerTest, TellsForeignAndDamagedFiles) {
 }
 
 TEST_F(RecordManagerTest, RemovesAndRenamesPastItsOwnOpens) {
+  const PinnedDialect refusing{NATIVE_DIALECT};  // the first renaming must meet a refusal
   one.create_and_open(OPEN_MODE_ACCELERATED).insert("AAA");
   two.create_and_open().insert("BBB");
   EXPECT_NE(rename_file(one.name, two.name), "00");
@@ -104,6 +107,42 @@ TEST_F(RecordManagerTest, RemovesAndRenamesPastItsOwnOpens) {
   EXPECT_FALSE(file_exists(one.name));
 }
 
+TEST_F(RecordManagerTest, AnswersAMissingFileAndRenamesOverAFileInTheDialectChosen) {
+  const auto existence = [](TestFile& file) {
+    static NamedProgram exist{"EXIST"};
+    CallResult result;
+    exist(std::span<char>{file.name}, result);
+    return std::string{result.view()};
+  };
+  for (const StandinDialect dialect :
+       {StandinDialect{"35", true}, StandinDialect{"01", true}, StandinDialect{"99", true},
+        StandinDialect{"00", true}, StandinDialect{"3", true}, NATIVE_DIALECT}) {
+    const PinnedDialect pinned{dialect};
+    const std::string_view missing =
+        dialect.missing.size() == 2 && dialect.missing != "00" ? dialect.missing : "12";
+    EXPECT_EQ(existence(one), missing) << dialect.missing;
+    EXPECT_EQ(remove_file(one.name), missing) << dialect.missing;
+    EXPECT_EQ(rename_file(one.name, two.name), missing) << dialect.missing;
+    one.create();
+    EXPECT_EQ(existence(one), "00");
+    EXPECT_EQ(remove_file(one.name), "00");
+  }
+
+  // The file that a renaming would replace is open here, so another station may not replace it.
+  const PinnedDialect replacing{STRICT_DIALECT};
+  one.create_and_open().insert("AAA");
+  one.close();
+  two.create_and_open().insert("BBB");
+  EXPECT_EQ(as_other_station([&] { return rename_file(one.name, two.name) == "00" ? 1 : 0; }), 0);
+  EXPECT_NE(rename_file(one.name, one.name), "00");
+  EXPECT_TRUE(others_see(one, "AAA ") && others_see(two, "BBB "));
+
+  EXPECT_EQ(rename_file(one.name, two.name), "00");
+  EXPECT_EQ(two.call(BTR_GET_FIRST), BTR_STATUS_REOPEN_RETRY);
+  EXPECT_TRUE(others_see(two, "AAA "));
+  EXPECT_EQ(existence(one), STRICT_DIALECT.missing);
+}
+
 TEST_F(RecordManagerTest, RenamesAcrossFileSystems) {
   std::string folder = "/dev/shm/treasury-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) GTEST_SKIP() << "no second file system";
@@ -112,6 +151,12 @@ TEST_F(RecordManagerTest, RenamesAcrossFileSystems) {
   one.create_and_open().insert("AAA");
   EXPECT_EQ(rename_file(one.name, two.name), "00");
   EXPECT_TRUE(others_see(two, "AAA "));
+  EXPECT_FALSE(file_exists(one.name));
+
+  const PinnedDialect replacing{STRICT_DIALECT};  // now over a file of the other file system
+  one.create_and_open().insert("BBB");
+  EXPECT_EQ(rename_file(one.name, two.name), "00");
+  EXPECT_TRUE(others_see(two, "BBB "));
   EXPECT_FALSE(file_exists(one.name));
   EXPECT_EQ(std::filesystem::remove_all(folder), 2U);
 }
