@@ -394,6 +394,30 @@ TEST_F(CardTransformation, AnInputAsideStaysWhereAnotherFileHasTakenItsName) {
   }
 }
 
+// A renaming that replaces a file of the name it gives would replace the input or another run's
+// output: the run asks for none, whatever it finds.
+TEST_F(CardTransformation, NeverAsksForARenamingOntoAFile) {
+  const Interceptor replacing{"RENAME", [](Call& call) {
+                                const auto to = path_of(without_trailing_blanks(call.text(1)));
+                                EXPECT_FALSE(std::filesystem::exists(to)) << to;
+                                std::error_code error;
+                                std::filesystem::rename(
+                                    path_of(without_trailing_blanks(call.text(0))), to, error);
+                                call.at<CallResult>(2) = error ? "12" : "00";
+                              }};
+  const std::string cards = read_file(INPUT);
+  EXPECT_EQ(run(INPUT, INPUT), "");
+  EXPECT_EQ(read_file(INPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+
+  // The cards aside, another file under the name, and the whole output that a killed run left.
+  write_file(INPUT + ".00000007.old", cards);
+  write_file(INPUT, "THREE\r\n");
+  write_file(INPUT + ".00000007.new", "framed");
+  EXPECT_THAT(run(INPUT, INPUT), testing::StartsWith("No se ha podido crear archivo de salida"));
+  EXPECT_EQ(read_file(INPUT + ".00000007.old"), cards);
+  EXPECT_EQ(read_file(INPUT), "THREE\r\n");
+}
+
 TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {
   EXPECT_EQ(run(INPUT, ""), "No se ha podido crear archivo de salida");
   EXPECT_THAT(files_in("."), IsEmpty());

@@ -379,6 +379,29 @@ TEST_F(MovementExport, AnotherRunOnTheSameStationMeanwhileNeverSharesTheWorkingF
   }
 }
 
+// A renaming that replaces a file of the name it gives is never asked for: the earlier export
+// steps aside first, and one aside comes back only under an empty name.
+TEST_F(MovementExport, NeverAsksForARenamingOntoAFile) {
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  const Interceptor replacing{"RENAME", [](Call& call) {
+                                const auto to = path_of(without_trailing_blanks(call.text(1)));
+                                EXPECT_FALSE(std::filesystem::exists(to)) << to;
+                                std::error_code error;
+                                std::filesystem::rename(
+                                    path_of(without_trailing_blanks(call.text(0))), to, error);
+                                call.at<CallResult>(2) = error ? "12" : "00";
+                              }};
+  write_file(EXPORT_FILE, EARLIER_EXPORT);
+  report();
+  const std::string whole = read_file(EXPORT_FILE);
+  EXPECT_EQ(exported(1, 4), Strings(2, "0001"));
+
+  write_file(ASIDE, EARLIER_EXPORT);
+  report();
+  EXPECT_EQ(read_file(EXPORT_FILE), whole);
+  EXPECT_FALSE(exists(ASIDE));
+}
+
 // A whole export replaces the file of its name, another station's too; a failed one leaves it.
 TEST_F(MovementExport, AnotherStationsExportMeanwhileIsReplacedOnlyByAWholeOne) {
   auto at_office_2 = movement("002/01", {4'00});
