@@ -379,6 +379,43 @@ TEST_F(MovementExport, AnotherRunOnTheSameStationMeanwhileNeverSharesTheWorkingF
   }
 }
 
+// A renaming into the name that is refused, or a step aside refused because another run has just
+// emptied the name, leaves a name that the whole export can take: it takes it.
+TEST_F(MovementExport, ANameFoundEmptyAfterARefusalIsTakenAtTheNextTry) {
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  report();
+  const std::string whole = read_file(EXPORT_FILE);
+  struct Case {
+    const char* refused;  ///< The renaming refused once.
+    bool earlier_export;  ///< Whether the name holds one when the export is whole.
+  };
+  for (const Case& c :
+       {Case{"into the name", false}, Case{"into the name", true}, Case{"the step aside", true}}) {
+    SCOPED_TRACE(testing::Message() << c.refused << (c.earlier_export ? ", over an earlier" : ""));
+    std::filesystem::remove(path_of(EXPORT_FILE));
+    if (c.earlier_export) write_file(EXPORT_FILE, EARLIER_EXPORT);
+    bool refused = false;
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               const bool step_aside = is_named(call, 0, EXPORT_FILE);
+                               const bool is_refused =
+                                   std::string_view{c.refused} == "the step aside"
+                                       ? step_aside
+                                       : is_export_renaming(call);
+                               if (!is_refused || std::exchange(refused, true)) {
+                                 return call.forward();
+                               }
+                               // Another run takes its file away as the step aside is refused.
+                               if (step_aside) std::filesystem::remove(path_of(EXPORT_FILE));
+                               call.at<CallResult>(2) = "85";
+                             }};
+    report();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(read_file(EXPORT_FILE), whole);
+    EXPECT_FALSE(exists(ASIDE));
+    EXPECT_FALSE(exists(WORKING));
+  }
+}
+
 // A renaming that replaces a file of the name it gives is never asked for: the earlier export
 // steps aside first, and one aside comes back only under an empty name.
 TEST_F(MovementExport, NeverAsksForARenamingOntoAFile) {
