@@ -120,9 +120,7 @@ class Transformation {
     LineSequentialFile file;
     if (!output.is_usable() || !file.open_output(output.working_name()).ok()) {
       outcome_.fail(OUTPUT_NOT_CREATED);
-      if (output.is_usable() && file_exists(bytes_of(output.working_name()))) {
-        remove_incomplete_file(outcome_, bytes_of(output.working_name()));
-      }
+      if (output.is_usable()) remove_incomplete_file(outcome_, bytes_of(output.working_name()));
       return;
     }
     write_lines(file);
