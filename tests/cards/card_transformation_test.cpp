@@ -394,6 +394,29 @@ TEST_F(CardTransformation, AnInputAsideStaysWhereAnotherFileHasTakenItsName) {
   }
 }
 
+// The existence test and the removal promise only "00": here they answer "35" for a file that is
+// not there, as a suite may.
+TEST_F(CardTransformation, TakesNoAnswerButTheFileHandlersForAMissingFile) {
+  const auto missing_as_35 = [](std::size_t result) {
+    return [result](Call& call) {
+      call.forward();
+      if (call.at<CallResult>(result) != "00") call.at<CallResult>(result) = "35";
+    };
+  };
+  const Interceptor exist{"EXIST", missing_as_35(1)};
+  const Interceptor remove{"REMOVE", missing_as_35(1)};
+  const std::string cards = read_file(INPUT);
+
+  EXPECT_EQ(run(R"(D:\cards\none.txt)", OUTPUT), "");
+  EXPECT_EQ(read_file(OUTPUT), OPENING + TRAILER);
+
+  // The cards aside, as a run killed between its renamings leaves them, come back and are framed.
+  std::filesystem::rename(path_of(INPUT), path_of(INPUT + ".00000007.old"));
+  EXPECT_EQ(run(INPUT, INPUT), "");
+  EXPECT_EQ(read_file(INPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+}
+
 // A renaming that replaces a file of the name it gives would replace the input or another run's
 // output: the run asks for none, whatever it finds.
 TEST_F(CardTransformation, NeverAsksForARenamingOntoAFile) {
