@@ -1,7 +1,9 @@
 // VORPT19A: frames the lines of a card file with the caller's header, detail and trailer lines.
 // They all pass through a keyed work file, so the output is not touched until the whole input has
 // been read; the output is then written under its working name, and takes its own name only when
-// it is whole.
+// it holds every line of the work file.
+#include <cstdint>
+
 #include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
@@ -41,8 +43,9 @@ class Transformation {
 
   void run(std::string_view header, std::string_view detail, std::string_view trailer,
            InputFileName input_name, const OutputFileName& output_name) {
-    FilePlacement output{common_area_, output_name};
-    if (settle(output) && create_work_file() && open_work_file() && append(header) &&
+    // The output may be named as the input, so a file of its name may be the input's only copy.
+    FilePlacement output{common_area_, output_name, FilePlacement::EarlierFile::INPUT};
+    if (recovers_earlier_run(output) && create_work_file() && open_work_file() && append(header) &&
         append(detail) && append_cards(input_name) && append(trailer)) {
       write_output(output);
     }
@@ -75,13 +78,20 @@ class Transformation {
   }
 
   /// A run of the same output cut short may have left its earlier file aside, and that file may
-  /// be the input: it comes back first. Where it cannot, the run does not begin. The working file
-  /// of such a run goes too; one that stays is replaced when the output is opened.
-  bool settle(FilePlacement& output) {
-    output.discard();
-    if (output.settle_aside_file()) return true;
+  /// be the input: it comes back first. Where it cannot, or where another file has taken the name
+  /// before the output made from it did, the run does not begin, and both stay; so does a whole
+  /// output under the working name, which the message names too. Otherwise the working file of
+  /// such a run goes; one that stays is replaced when the output is opened.
+  bool recovers_earlier_run(FilePlacement& output) {
+    if (output.settle_aside_file()) {
+      output.discard();
+      return true;
+    }
     outcome_.fail(OUTPUT_NOT_CREATED);
     outcome_.name_file(EARLIER_FILE_AT, output.aside_name().trimmed());
+    if (file_exists(bytes_of(output.working_name()))) {
+      outcome_.name_file(WHOLE_OUTPUT_AT, output.working_name().trimmed());
+    }
     return false;
   }
 
@@ -91,7 +101,7 @@ class Transformation {
     LineSequentialFile input;
     FileStatus status = input.open_input(name);
     if (!status.ok() &&
-        (name.is_blank() || file_presence(bytes_of(name)) == LegacyPresence::ABSENT)) {
+        (name.is_blank() || text_file_presence(bytes_of(name)) == FilePresence::ABSENT)) {
       return true;
     }
 
@@ -110,9 +120,7 @@ class Transformation {
     LineSequentialFile file;
     if (!output.is_usable() || !file.open_output(output.working_name()).ok()) {
       outcome_.fail(OUTPUT_NOT_CREATED);
-      if (output.is_usable() && file_exists(bytes_of(output.working_name()))) {
-        remove_incomplete_file(outcome_, bytes_of(output.working_name()));
-      }
+      if (output.is_usable()) remove_incomplete_file(outcome_, bytes_of(output.working_name()));
       return;
     }
     write_lines(file);
@@ -134,15 +142,21 @@ class Transformation {
     }
   }
 
-  /// The work file's lines in key order, until the end or a failure.
+  /// The work file's lines in key order, until the end or a failure. The counter holds the number
+  /// of lines put into the work file, and an end of file that comes before the last of them is a
+  /// failed read: the output would lack lines.
   void write_lines(LineSequentialFile& output) {
+    const std::int64_t lines_in_work_file = record_.card_sort_sequence.value();
+    std::int64_t lines_written = 0;
     record_.card_sort_sequence = 0;
     for (Operation read = BTR_GET_GREATER_OR_EQUAL;; read = BTR_GET_NEXT) {
       const Status status = work_file_.request(common_area_, read, record_);
-      if (status == BTR_STATUS_END_OF_FILE || !ok_else_report_and_fail("GET", read, status)) return;
+      if (status == BTR_STATUS_END_OF_FILE && lines_written == lines_in_work_file) return;
+      if (!ok_else_report_and_fail("GET", read, status)) return;
       if (!output.write(text_of(CardOutputRecord{record_.line})).ok()) {
         return outcome_.fail(OUTPUT_NOT_WRITTEN);
       }
+      ++lines_written;
     }
   }
 

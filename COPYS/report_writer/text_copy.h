@@ -13,7 +13,9 @@ using TextCopyPath = Text<200>;
 /// No status is examined: an installation without the folder simply has no copies.
 class TextCopy {
  public:
-  /// The file is named after the option's title and the present moment.
+  /// The file is named after the option's title and the present moment, and takes its name only
+  /// while no file has it, so that no copy replaces another. Where no free name can be told, there
+  /// is no copy, and the path is the one that the moment gives.
   void open(const CommonArea& common_area);
   /// One line of the copy for each line of the report, whatever line breaks its fields hold.
   void write(std::string_view line) { file_.write_as_one_line(Text<500>{line}); }

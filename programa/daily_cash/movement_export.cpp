@@ -1,8 +1,11 @@
 // Turns a movement into its export line, and keeps the export file.
 #include "programa/daily_cash/movement_export.h"
 
+#include <optional>
 #include <utility>
 
+#include "COPYS/frame/free_file_name.h"
+#include "platform/clock.h"
 #include "platform/suite.h"
 #include "programa/daily_cash/export_completions.h"
 
@@ -15,6 +18,9 @@ constexpr Label EXPORT_LABEL = "NALTA30";
 
 /// The drive, the two dates and "CON.000".
 using ExportFileName = Text<26>;
+
+/// The export's name, the station's number, the time at which the run's export began and ".new".
+using ExportWorkingName = Text<48>;
 
 /// Stands for "no value" in the export's optional fields.
 constexpr char HIGH_VALUE = '\xFF';
@@ -110,18 +116,23 @@ void MovementExport::abandon(Operation failed_read, Status read_status) {
   if (placement_) ok_else_fail(failed_read, read_status);
 }
 
-/// What an earlier export of these dates on this station left is settled first: its working file
-/// goes, or is replaced by the open, and an earlier export that it had put aside comes back under
-/// the name. One that cannot come back ends the export before it begins.
+/// The working name is the run's own: another run of these dates on this station, in another
+/// window, never writes into it. An earlier export that an earlier run had put aside comes back
+/// under the name first; one that cannot come back ends the export before it begins.
 bool MovementExport::begin() {
   // Anything but digits could lead the name into another folder.
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {
     return ok_else_fail(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME);
   }
-  placement_.emplace(common_area_,
-                     ExportFileName::joined({common_area_.data_drive, ":\\", selection_.date_from,
-                                             selection_.date_to, "CON.000"}));
-  placement_->discard();
+  const auto name = ExportFileName::joined(
+      {common_area_.data_drive, ":\\", selection_.date_from, selection_.date_to, "CON.000"});
+  const auto working_name_at = [&](const Time& time) {
+    return ExportWorkingName::joined(
+        {name, ".", file_name_digits(common_area_.station_number), ".", time, ".new"});
+  };
+  const std::optional<ExportWorkingName> working_name = free_file_name(now().time, working_name_at);
+  if (!working_name) return ok_else_fail(BTR_OPEN, BTR_STATUS_FILE_EXISTS);
+  placement_.emplace(common_area_, name.view(), working_name->view());
   if (!placement_->settle_aside_file()) {
     fail(BTR_OPEN, result_status(placement_->refusal()));
     return false;

@@ -9,14 +9,15 @@
 
 namespace treasury::daily_cash {
 
-/// The file is created for its first line, and named after the run's dates. It is written under its
-/// working name and takes its own name only once it is whole, so that a file of that name is always
-/// some run's whole export: an earlier run's stays until this one's is whole, and this one's then
-/// replaces it, or a file that another run has put there meanwhile. The first failure is reported
-/// and ends the export, whose working file, which may hold only part of the run's movements, is
-/// then removed; a file that cannot be removed is reported as a Delete. A failed export leaves the
-/// file of its name as it finds it, but for an earlier file that stepped aside for it and could not
-/// come back: the next export of those dates on this station puts it back.
+/// The file is created for its first line, and named after the run's dates. It is written under a
+/// working name of the run's own and takes its own name only once it is whole, so that a file of
+/// that name is always some run's whole export: an earlier run's stays until this one's is whole,
+/// and this one's then replaces it, or a file that another run has put there meanwhile. The first
+/// failure is reported and ends the export, whose working file, which may hold only part of the
+/// run's movements, is then removed; a file that cannot be removed is reported as a Delete. A
+/// failed export leaves the file of its name as it finds it, but for an earlier file that stepped
+/// aside for it and could not come back: the next export of those dates on this station puts it
+/// back.
 class MovementExport {
  public:
   MovementExport(CommonArea& common_area, const Selection& selection)

@@ -402,6 +402,8 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
                  not_read, "0 No se ha podido crear archivo con tarjetas",
                  "0 Error al grabar registro de control", not_read, not_written, not_read,
                  not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+                 // the open for input that would show the export's name free
+                 "0 No se ha podido renombrar archivo con tarjetas",
                  "3 "}));  // the last close is of a file that has been read
   }
 }
@@ -695,7 +697,7 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
         EXPECT_EQ(counted_cards(), 3);
       });
   EXPECT_GT(before_commit, 0);
-  EXPECT_EQ(waiting, 1);   // the renaming itself
+  EXPECT_EQ(waiting, 2);   // the open for input that shows the name free, and the renaming
   EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
   EXPECT_EQ(walked, before_commit + waiting + in_place);
 }

@@ -1,4 +1,6 @@
 // VORPT19A: the framed output, and the failures of its three files.
+#include <functional>
+
 #include "records/catalogue_record.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/treasury_test.h"
@@ -109,8 +111,10 @@ TEST_F(CardTransformation, AWorkFileThatCannotBeCreatedIsNamedInTheMessageOnly) 
   CallLog log{"_BTRV", "REMOVE", "EXTFH", "Jupsa04"};
   EXPECT_EQ(run(), "ERROR EN OPERACION CREATE - TRABAJO " + std::string(16, ' ') +
                        " CODIGO DE RETORNO = 000025");
-  // An earlier run's working file goes first.
-  EXPECT_THAT(log.take(), ElementsAre("REMOVE", "_BTRV 14", "_BTRV 1", "REMOVE", "Jupsa04 2"));
+  // An earlier run's aside file is looked for first (the file handler's open tells that it is not
+  // there), then its working file goes (the open tells that the removal left none).
+  EXPECT_THAT(log.take(), ElementsAre("EXTFH", "REMOVE", "EXTFH", "_BTRV 14", "_BTRV 1", "REMOVE",
+                                      "Jupsa04 2"));
 }
 
 TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRun) {
@@ -125,7 +129,7 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
     }};
     int open_inputs = 0;
     FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
-      if (operation == RT_FILE_OPEN_INPUT) ++open_inputs;
+      if (operation == RT_FILE_OPEN_INPUT && name == INPUT) ++open_inputs;
       if (operation == RT_FILE_CLOSE && name == INPUT) --open_inputs;
       return "";
     }};
@@ -136,8 +140,36 @@ TEST_F(CardTransformation, EveryLaterFailureOfTheWorkFileIsReportedAndFailsTheRu
   }
 }
 
-// An input that the file handler calls missing ("35") is missing only when the existence test
-// finds it gone: the output may be named as the input.
+// The work file holds as many lines as went into it; an end of file that comes sooner is a failed
+// read, and no output that lacks lines takes the name, which may be the input's.
+TEST_F(CardTransformation, AWorkFileThatEndsBeforeItsLastLineFailsTheRun) {
+  const std::string cards = read_file(INPUT);
+  for (int end_at = 1; end_at <= 6; ++end_at) {  // the five lines' reads, and the one after them
+    SCOPED_TRACE(end_at);
+    write_file(INPUT, cards);
+    int reads = 0;
+    RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+      const bool is_read =
+          call.operation == BTR_GET_GREATER_OR_EQUAL || call.operation == BTR_GET_NEXT;
+      return is_read && ++reads == end_at ? BTR_STATUS_END_OF_FILE : BTR_STATUS_SUCCESS;
+    }};
+    const std::string message = run(INPUT, INPUT);
+    if (end_at == 6) {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(read_file(INPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+      continue;
+    }
+    EXPECT_EQ(message, "ERROR EN OPERACION GET - TRABAJO" + std::string(20, ' ') +
+                           " CODIGO DE RETORNO = 000009");
+    EXPECT_THAT(take_reports(), ElementsAre(end_at == 1 ? "TRABAJO 9 9" : "TRABAJO 6 9"));
+    EXPECT_EQ(read_file(INPUT), cards);
+    EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+  }
+}
+
+// An input that the file handler calls missing ("35") once is missing only where its presence
+// test finds it gone: neither the existence test's answer but "00" nor one "35" alone tells it, and
+// the output may be named as the input.
 TEST_F(CardTransformation, AFailureOfTheInputFailsTheRunAndLeavesTheOutput) {
   const std::string input_lines = read_file(INPUT);
   struct Case {
@@ -150,8 +182,10 @@ TEST_F(CardTransformation, AFailureOfTheInputFailsTheRunAndLeavesTheOutput) {
     for (const std::string& name : {OUTPUT, INPUT}) {
       SCOPED_TRACE(testing::Message()
                    << c.failing << " " << c.status << " " << c.existence << " " << name);
+      bool failed = false;
       FileHandlerFaults faults{[&](unsigned operation, std::string_view file) {
-        return operation == c.failing && file == INPUT ? c.status : "";
+        if (operation != c.failing || file != INPUT || std::exchange(failed, true)) return "";
+        return c.status;
       }};
       const Interceptor exist{"EXIST", [&](Call& call) {
                                 if (*c.existence == '\0' || !is_named(call, 0, INPUT)) {
@@ -240,7 +274,9 @@ TEST_F(CardTransformation, AnEarlierFileThatCannotComeBackIsNamedAndComesBackWit
                             calls.emplace_back("_BTRV");
                             call.forward();
                           }};
-  EXPECT_EQ(run(), "No se ha podido crear archivo de salida. Archivo anterior: " + ASIDE);
+  // The whole output stays beside it.
+  EXPECT_EQ(run(), "No se ha podido crear archivo de salida. Archivo anterior: " + ASIDE +
+                       ". Archivo completo: " + WORKING);
   EXPECT_THAT(calls, ElementsAre("_BTRV"));  // the work file's close, in the end steps
   EXPECT_EQ(read_file(ASIDE), "earlier");
   EXPECT_EQ(output(), "none");
@@ -292,14 +328,117 @@ TEST_F(CardTransformation, AKilledRunOfAnOutputNamedAsItsInputLeavesTheCardsToTh
         std::filesystem::remove(path_of(R"(D:\cards\)" + left));
     }
   }
-  // Settling: a removal and an existence test. The run: the work file's create, open, five
-  // inserts, six reads and close, the input's open, three reads and close, the output's open,
-  // five writes and close. The renamings: the refused one, two existence tests, the earlier
-  // file's step aside and the output's renaming, the aside file's removal; the work file's last.
-  EXPECT_EQ(kills, 2 + 14 + 5 + 7 + 6 + 1);
-  EXPECT_EQ(none_left, 1);    // between the two renamings
+  // Settling: the aside file's presence test (an existence test and an open), the working file's
+  // removal and presence test. The run: the work file's create, open, five inserts, six reads and
+  // close, the input's open, three reads and close, the output's open, five writes and close. The
+  // placement: the name's existence test, which finds the input there; the aside name's presence
+  // test and the step aside; the name's presence test and the output's renaming; the aside file's
+  // removal. The work file's removal comes last.
+  EXPECT_EQ(kills, 5 + 14 + 5 + 7 + 8 + 1);
+  EXPECT_EQ(none_left, 3);    // between the two renamings
   EXPECT_EQ(framed_left, 3);  // after the output's renaming
-  EXPECT_EQ(cards_left, kills - 4);
+  EXPECT_EQ(cards_left, kills - 6);
+}
+
+// Killed while the cards are aside, with nothing under the name, and the name then takes another
+// file: another station's run of the same output, which finds no input and frames no cards, or the
+// host's next batch. The rerun leaves both where they are and names them, and at no point are the
+// cards in no file.
+TEST_F(CardTransformation, AnInputAsideStaysWhereAnotherFileHasTakenItsName) {
+  const std::string cards = "ONE\r\nTWO\r\n";
+  const std::string input_aside = INPUT + ".00000007.old";
+  const std::string input_working = INPUT + ".00000007.new";
+  struct Step {
+    const char* what;
+    std::function<void()> fill_the_name;
+  };
+  const std::vector<Step> steps{{"another station's run",
+                                 [&] {
+                                   EXPECT_EQ(as_other_station([&] {
+                                               common_area.station_number = 8;
+                                               frame(INPUT, INPUT);
+                                               return common_area.error_flag == "0" ? 0 : 1;
+                                             }),
+                                             0);
+                                 }},
+                                {"the host's next batch", [&] {
+                                   if (!exists(INPUT)) write_file(INPUT, "THREE\r\n");
+                                 }}};
+  for (const Step& step : steps) {
+    int kills = 0, kept = 0;
+    for (int n = 1;
+         write_file(INPUT, cards), killed_at_call({"_BTRV", "EXTFH", "EXIST", "REMOVE", "RENAME"},
+                                                  n, [&] { frame(INPUT, INPUT); });
+         ++n) {
+      SCOPED_TRACE(testing::Message() << step.what << ", " << n);
+      ++kills;
+      const bool cards_aside = !exists(INPUT);
+      step.fill_the_name();
+      const std::string message = run(INPUT, INPUT);
+      if (cards_aside) {
+        ++kept;
+        EXPECT_EQ(message, "No se ha podido crear archivo de salida. Archivo anterior: " +
+                               input_aside + ". Archivo completo: " + input_working);
+        EXPECT_EQ(read_file(input_aside), cards);
+      } else {
+        EXPECT_EQ(message, "");
+        EXPECT_NE(read_file(INPUT).find("ONE"), std::string::npos);
+      }
+      for (const std::string& left : files_in(R"(D:\cards)")) {
+        if (left != "in.txt" && left != "out.txt")
+          std::filesystem::remove(path_of(R"(D:\cards\)" + left));
+      }
+    }
+    EXPECT_EQ(kills, 40);  // as in the test above
+    EXPECT_EQ(kept, 3);    // between the two renamings
+  }
+}
+
+// The existence test and the removal promise only "00": here they answer "35" for a file that is
+// not there, as a suite may.
+TEST_F(CardTransformation, TakesNoAnswerButTheFileHandlersForAMissingFile) {
+  const auto missing_as_35 = [](std::size_t result) {
+    return [result](Call& call) {
+      call.forward();
+      if (call.at<CallResult>(result) != "00") call.at<CallResult>(result) = "35";
+    };
+  };
+  const Interceptor exist{"EXIST", missing_as_35(1)};
+  const Interceptor remove{"REMOVE", missing_as_35(1)};
+  const std::string cards = read_file(INPUT);
+
+  EXPECT_EQ(run(R"(D:\cards\none.txt)", OUTPUT), "");
+  EXPECT_EQ(read_file(OUTPUT), OPENING + TRAILER);
+
+  // The cards aside, as a run killed between its renamings leaves them, come back and are framed.
+  std::filesystem::rename(path_of(INPUT), path_of(INPUT + ".00000007.old"));
+  EXPECT_EQ(run(INPUT, INPUT), "");
+  EXPECT_EQ(read_file(INPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+  EXPECT_THAT(files_in(R"(D:\cards)"), ElementsAre("in.txt", "out.txt"));
+}
+
+// A renaming that replaces a file of the name it gives would replace the input or another run's
+// output: the run asks for none, whatever it finds.
+TEST_F(CardTransformation, NeverAsksForARenamingOntoAFile) {
+  const Interceptor replacing{"RENAME", [](Call& call) {
+                                const auto to = path_of(without_trailing_blanks(call.text(1)));
+                                EXPECT_FALSE(std::filesystem::exists(to)) << to;
+                                std::error_code error;
+                                std::filesystem::rename(
+                                    path_of(without_trailing_blanks(call.text(0))), to, error);
+                                call.at<CallResult>(2) = error ? "12" : "00";
+                              }};
+  const std::string cards = read_file(INPUT);
+  EXPECT_EQ(run(INPUT, INPUT), "");
+  EXPECT_EQ(read_file(INPUT), OPENING + record("ONE") + record("TWO") + TRAILER);
+
+  // The cards aside, another file under the name, and the whole output that a killed run left.
+  write_file(INPUT + ".00000007.old", cards);
+  write_file(INPUT, "THREE\r\n");
+  write_file(INPUT + ".00000007.new", "framed");
+  EXPECT_THAT(run(INPUT, INPUT), testing::StartsWith("No se ha podido crear archivo de salida"));
+  EXPECT_EQ(read_file(INPUT + ".00000007.old"), cards);
+  EXPECT_EQ(read_file(INPUT), "THREE\r\n");
 }
 
 TEST_F(CardTransformation, ABlankOutputNameNamesNoFile) {

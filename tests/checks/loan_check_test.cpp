@@ -171,9 +171,9 @@ TEST_F(LoanCheck, AKilledCheckLeavesItsWholeMarkupOrNoneUnderItsName) {
   }
   // The file handler's test that the name is free; the working file's open and the header's six
   // records; the check's six record-manager calls before its model; the model's open, three reads
-  // and close; the two lines and the close; the renaming; the mark's eight record-manager calls,
-  // its transaction's begin and end among them.
-  EXPECT_EQ(kills, 1 + 7 + 6 + 5 + 3 + 1 + 8);
+  // and close; the two lines and the close; the open for input that shows the name free, and the
+  // renaming; the mark's eight record-manager calls, its transaction's begin and end among them.
+  EXPECT_EQ(kills, 1 + 7 + 6 + 5 + 3 + 2 + 8);
   EXPECT_EQ(whole_left, 8);  // after the renaming
 
   // A working file that a kill left is written over by the next check of that name.

@@ -13,9 +13,10 @@ namespace treasury::test {
 namespace {
 
 constexpr std::string_view EXPORT_FILE = R"(D:\2024030120240331CON.000)";
-/// The station's names of the export while it is written, and of an earlier file of its name while
-/// the export takes its place.
-const std::string WORKING = std::string{EXPORT_FILE} + ".00000007.new";
+/// The run's name of the export while it is written (the station's number and the moment at which
+/// the export began), and the station's name of an earlier file of its name while the export takes
+/// its place.
+const std::string WORKING = std::string{EXPORT_FILE} + ".00000007.09073025.new";
 const std::string ASIDE = std::string{EXPORT_FILE} + ".00000007.old";
 constexpr std::string_view EARLIER_EXPORT = "AN EARLIER RUN'S EXPORT\r\n";
 constexpr std::string_view ZERO = "000000000000000";
@@ -209,14 +210,19 @@ TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheRepor
     std::vector<unsigned> operations;
   };
   constexpr unsigned OPEN = RT_FILE_OPEN_OUTPUT, WRITE = RT_FILE_WRITE, CLOSE = RT_FILE_CLOSE;
+  constexpr unsigned TEST = RT_FILE_OPEN_INPUT;
   for (const bool removes : {true, false}) {
-    // After a failed write the file is closed, to be removed.
+    // The calls begin with the file handler's test that the working name is free: one that cannot
+    // tell leaves the export no name to be written under. After a failed write the file is closed,
+    // to be removed. After a failed open the removal finds no file, as the file handler's open for
+    // input tells.
     for (const Case& c :
-         {Case{1, "NALTA30 0 34", {OPEN}}, Case{2, "NALTA30 2 34", {OPEN, WRITE, CLOSE}},
-          Case{3, "NALTA30 2 34", {OPEN, WRITE, WRITE, CLOSE}},
-          Case{4, "NALTA30 2 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
-          Case{5, "NALTA30 1 34", {OPEN, WRITE, WRITE, WRITE, CLOSE}},
-          Case{6, "NALTA30 14 85", {OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
+         {Case{1, "NALTA30 0 59", {TEST}}, Case{2, "NALTA30 0 34", {TEST, OPEN, TEST}},
+          Case{3, "NALTA30 2 34", {TEST, OPEN, WRITE, CLOSE}},
+          Case{4, "NALTA30 2 34", {TEST, OPEN, WRITE, WRITE, CLOSE}},
+          Case{5, "NALTA30 2 34", {TEST, OPEN, WRITE, WRITE, WRITE, CLOSE}},
+          Case{6, "NALTA30 1 34", {TEST, OPEN, WRITE, WRITE, WRITE, CLOSE}},
+          Case{7, "NALTA30 14 85", {TEST, OPEN, WRITE, WRITE, WRITE, CLOSE}}}) {
       SCOPED_TRACE(testing::Message() << c.failing << (removes ? "" : ", not removed"));
       std::vector<unsigned> operations;
       const FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
@@ -225,7 +231,7 @@ TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheRepor
       }};
       // The earlier export steps aside, and comes back when the export cannot take its place.
       const Interceptor rename{"RENAME", [&](Call& call) {
-                                 if (c.failing != 6 || !is_export_renaming(call)) {
+                                 if (c.failing != 7 || !is_export_renaming(call)) {
                                    return call.forward();
                                  }
                                  call.at<CallResult>(2) = "85";
@@ -238,8 +244,8 @@ TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheRepor
                                }};
       EXPECT_EQ(report(), whole);
       EXPECT_EQ(common_area.error_flag, "0");
-      // A failed open leaves no working file to remove.
-      const bool working_file_stays = !removes && c.failing != 1;
+      // A failed name search or open leaves no working file to remove.
+      const bool working_file_stays = !removes && c.failing > 2;
       Strings reported{c.reported};
       if (working_file_stays) reported.emplace_back("NALTA30 4 85");
       EXPECT_EQ(take_reports(), reported);
@@ -370,25 +376,147 @@ TEST_F(MovementExport, AKilledRunLeavesTheWholeExportOrAnEarlierOneForTheNextRun
       EXPECT_TRUE(left == EARLIER_EXPORT || left == whole) << "left " << left.size();
       ++(left == EARLIER_EXPORT ? earlier_left : whole_left);
     }
-    // The next run settles what the killed one left, and puts its own export in place.
+    // The next run settles what the killed one left, and puts its own export in place. Only the
+    // killed run's working file, which no reader takes for the export, may stay beside it.
+    const bool working_file_stays = exists(WORKING);
     report();
     EXPECT_EQ(read_file(EXPORT_FILE), whole);
-    EXPECT_EQ(files_in_root(), root_files);
+    Strings expected_files = root_files;
+    if (working_file_stays) expected_files.push_back(path_of(WORKING).filename());
+    std::ranges::sort(expected_files);
+    EXPECT_EQ(files_in_root(), expected_files);
     for (const std::string& name : files_in_root()) {
       if (std::ranges::find(root_files, name) == root_files.end()) {
         std::filesystem::remove(path_of("D:\\" + name));
       }
     }
   }
-  // The report's existence tests of its two spool files; the export's settling (a removal and an
-  // existence test), its open, three writes and close; the refused renaming, two existence tests,
-  // the earlier export's step aside and the export's renaming, and the aside file's removal.
-  EXPECT_EQ(kills, 2 + 2 + 5 + 6);
-  EXPECT_EQ(none_left, 1);   // between the two renamings
+  // The report's existence tests of its two spool files; the export's working name (an existence
+  // test and the file handler's open for input) and its settling (the aside name's existence test
+  // and open); the export's open, three
+  // writes and close; the name's existence test, which finds the earlier export, the aside name's
+  // existence test and open and the step aside, the name's existence test and open and the
+  // export's renaming, and the aside file's removal.
+  EXPECT_EQ(kills, 2 + 4 + 5 + 8);
+  EXPECT_EQ(none_left, 3);   // between the two renamings
   EXPECT_EQ(whole_left, 1);  // before the aside file's removal
-  EXPECT_EQ(earlier_left, kills - 2);
-  EXPECT_EQ(working_left, 9);  // from the open to the export's renaming
-  EXPECT_EQ(aside_left, 2);
+  EXPECT_EQ(earlier_left, kills - 4);
+  EXPECT_EQ(working_left, 11);  // from the first write to the export's renaming
+  EXPECT_EQ(aside_left, 4);
+}
+
+// Two windows of the suite on one station export the same dates: each run writes under a name of
+// its own, so that whichever puts its whole export in place last has the name, and neither run
+// puts the other's file there.
+TEST_F(MovementExport, AnotherRunOnTheSameStationMeanwhileNeverSharesTheWorkingFile) {
+  auto at_office_2 = movement("002/01", {4'00});
+  at_office_2.office_code = "002";
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00}), at_office_2});
+  // By the offices of their lines: this run exports all offices, the other one office 002.
+  const Strings mine{"001", "001", "002"}, theirs{"002"};
+  Strings root_files = files_in_root();
+  root_files.push_back(path_of(EXPORT_FILE).filename());
+  std::ranges::sort(root_files);
+  struct Case {
+    std::string arrives;  ///< The call of this run before which the other run is made.
+    Strings left;
+  };
+  for (const Case& c : {Case{"write 1", mine}, Case{"write 3", mine}, Case{"close", mine},
+                        Case{"RENAME 1", mine}, Case{"RENAME 2", mine}, Case{"REMOVE", theirs}}) {
+    SCOPED_TRACE(c.arrives);
+    write_file(EXPORT_FILE, EARLIER_EXPORT);
+    bool other_run = false, arrived = false;
+    const auto at = [&](const std::string& call) {
+      if (other_run || call != c.arrives || std::exchange(arrived, true)) return;
+      EXPECT_EQ(as_other_station([&] {
+                  other_run = true;
+                  office = "002";
+                  report();
+                  return take_reports().empty() && exported(5, 7) == theirs ? 0 : 1;
+                }),
+                0);
+    };
+    int writes = 0, renamings = 0;
+    const FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
+      if (!name.ends_with(".new")) return "";
+      if (operation == RT_FILE_WRITE) at("write " + std::to_string(++writes));
+      if (operation == RT_FILE_CLOSE) at("close");
+      return "";
+    }};
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               at("RENAME " + std::to_string(++renamings));
+                               call.forward();
+                             }};
+    const Interceptor remove{"REMOVE", [&](Call& call) {
+                               if (is_named(call, 0, ASIDE)) at("REMOVE");
+                               call.forward();
+                             }};
+    report();
+    EXPECT_EQ(take_reports(), Strings{});
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(exported(5, 7), c.left);
+    EXPECT_EQ(files_in_root(), root_files);
+  }
+}
+
+// A renaming into the name that is refused, or a step aside refused because another run has just
+// emptied the name, leaves a name that the whole export can take: it takes it.
+TEST_F(MovementExport, ANameFoundEmptyAfterARefusalIsTakenAtTheNextTry) {
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  report();
+  const std::string whole = read_file(EXPORT_FILE);
+  struct Case {
+    const char* refused;  ///< The renaming refused once.
+    bool earlier_export;  ///< Whether the name holds one when the export is whole.
+  };
+  for (const Case& c :
+       {Case{"into the name", false}, Case{"into the name", true}, Case{"the step aside", true}}) {
+    SCOPED_TRACE(testing::Message() << c.refused << (c.earlier_export ? ", over an earlier" : ""));
+    std::filesystem::remove(path_of(EXPORT_FILE));
+    if (c.earlier_export) write_file(EXPORT_FILE, EARLIER_EXPORT);
+    bool refused = false;
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               const bool step_aside = is_named(call, 0, EXPORT_FILE);
+                               const bool is_refused =
+                                   std::string_view{c.refused} == "the step aside"
+                                       ? step_aside
+                                       : is_export_renaming(call);
+                               if (!is_refused || std::exchange(refused, true)) {
+                                 return call.forward();
+                               }
+                               // Another run takes its file away as the step aside is refused.
+                               if (step_aside) std::filesystem::remove(path_of(EXPORT_FILE));
+                               call.at<CallResult>(2) = "85";
+                             }};
+    report();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(read_file(EXPORT_FILE), whole);
+    EXPECT_FALSE(exists(ASIDE));
+    EXPECT_FALSE(exists(WORKING));
+  }
+}
+
+// A renaming that replaces a file of the name it gives is never asked for: the earlier export
+// steps aside first, and one aside comes back only under an empty name.
+TEST_F(MovementExport, NeverAsksForARenamingOntoAFile) {
+  store<CashMovementFile>({movement("002/01", {1'00}), movement("002/01", {2'00})});
+  const Interceptor replacing{"RENAME", [](Call& call) {
+                                const auto to = path_of(without_trailing_blanks(call.text(1)));
+                                EXPECT_FALSE(std::filesystem::exists(to)) << to;
+                                std::error_code error;
+                                std::filesystem::rename(
+                                    path_of(without_trailing_blanks(call.text(0))), to, error);
+                                call.at<CallResult>(2) = error ? "12" : "00";
+                              }};
+  write_file(EXPORT_FILE, EARLIER_EXPORT);
+  report();
+  const std::string whole = read_file(EXPORT_FILE);
+  EXPECT_EQ(exported(1, 4), Strings(2, "0001"));
+
+  write_file(ASIDE, EARLIER_EXPORT);
+  report();
+  EXPECT_EQ(read_file(EXPORT_FILE), whole);
+  EXPECT_FALSE(exists(ASIDE));
 }
 
 // A whole export replaces the file of its name, another station's too; a failed one leaves it.

@@ -272,13 +272,13 @@ class RebuildAtItsPath : public Rebuild {
 TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
   CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "EXIST", "REMOVE", "RENAME"};
   rebuild();
-  EXPECT_THAT(
-      calls.take(),
-      ElementsAre("GUMBA02 5", "REMOVE", "EXIST", "_BTRV 0", "EXIST", "VORPR01", "cancel VORPR01",
-                  "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2",
-                  "_BTRV 6", "_BTRV 1", "_BTRV 1",
-                  // The old file steps aside for the new one, and goes once that has its path.
-                  "RENAME", "EXIST", "EXIST", "RENAME", "RENAME", "REMOVE"));
+  EXPECT_THAT(calls.take(),
+              ElementsAre("GUMBA02 5", "REMOVE", "EXIST", "EXIST", "_BTRV 0", "EXIST", "VORPR01",
+                          "cancel VORPR01", "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2",
+                          "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 1", "_BTRV 1",
+                          // The old file steps aside for the new one, each renaming into a name
+                          // found empty, and goes once the new one has its path.
+                          "EXIST", "EXIST", "RENAME", "EXIST", "RENAME", "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
@@ -307,10 +307,11 @@ TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
     const Interceptor rename{"RENAME", refuse_across_folders};
     CallLog calls{"VORPR01", "RENAME", "REMOVE"};
     rebuild();
+    // The old file aside, the renaming refused and made once more, the old file back at its path;
+    // then the copy back, for which the old file steps aside.
     EXPECT_THAT(calls.take(), ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
-                                          "RENAME", "RENAME",  // the old file back at its path
-                                          "VORPR01", "cancel VORPR01", "RENAME", "RENAME", "RENAME",
-                                          "REMOVE", "REMOVE"));
+                                          "RENAME", "RENAME", "VORPR01", "cancel VORPR01", "RENAME",
+                                          "RENAME", "REMOVE", "REMOVE"));
   }
   EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
   EXPECT_TRUE(every_check_at_the_path_alone());
@@ -397,7 +398,7 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile)
   int refusals = 0;
   Interceptor rename{"RENAME", [&](Call& call) {
                        const bool across = !call.text(0).starts_with(FOLDER);
-                       if (across && ++refusals == 2) {
+                       if (across && ++refusals == 1) {
                          EXPECT_EQ(as_other_station([&] {
                                      store<VoidedCheckFile>({made_anew});
                                      return 0;
@@ -510,27 +511,29 @@ TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
 // Killed at any point and run again, the rebuild leaves every check at the path, and nothing
 // beside it.
 TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
-  // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
-  // the test for the old file aside), the old file's open and the test for a rebuild file left.
-  constexpr int BEGINNING = 2 + 4;
+  // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal and
+  // the test that it is gone, the test for the old file aside), the old file's open and the test
+  // for a rebuild file left.
+  constexpr int BEGINNING = 2 + 5;
   // The creation of a file and its record manager's Create, its open, the first read, an insert
   // and a read for each of three checks, and the two closes.
   constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 2;
-  // The renaming refused while the path has the old file, the tests for the two files, the old
-  // file aside, the renaming, the removal of the old file.
+  // The test that finds the old file at the path, the test of the aside name and the old file
+  // aside, the test of the path and the renaming, the removal of the old file.
   constexpr int PLACEMENT = 6;
-  // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
-  // and the old file back.
-  constexpr int REFUSED_PLACEMENT = 8;
+  // The old file aside as above; twice the test of the path, the renaming refused and the test
+  // that the rebuild file has not left its name; the test of the path and the old file back.
+  constexpr int REFUSED_PLACEMENT = 1 + 2 + 2 * 3 + 2;
   // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
   constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
   // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-  // not found it and the test has found the rebuild file: its renaming, the open and the test
-  // again.
-  constexpr int RESTORING = 3;
-  // Its renaming refused and the test for it, its copy back under the path's working name (with
-  // its open), which takes the path at once, the rebuild file's removal, the open and the test.
-  constexpr int RESTORING_BY_COPY_BACK = 2 + (1 + COPY + 1 + 1) + 2;
+  // not found it and the test has found the rebuild file: the test of the path and its renaming,
+  // the open and the test again.
+  constexpr int RESTORING = 4;
+  // Twice the test of the path, its renaming refused and the test for it; its copy back under the
+  // path's working name (with its open), which takes the path at once (the test of the path and
+  // the renaming), the rebuild file's removal, the open and the test.
+  constexpr int RESTORING_BY_COPY_BACK = 2 * 3 + (1 + COPY + 2 + 1) + 2;
 
   const auto as_stored = [] {};
   const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };

@@ -1,4 +1,7 @@
 // What a report leaves in the spool and in its text copy when nothing fails.
+#include <algorithm>
+#include <filesystem>
+
 #include "tests/report_writer/report_fixture.h"
 
 namespace treasury::test {
@@ -141,6 +144,63 @@ TEST_F(ReportWriterTest, KeepsTheCopyInTheFolderOfTheUserNumbersDigits) {
   VORPT18A(&common_area, &from, &to);
   EXPECT_EQ(files_in(R"(D:\KELD\TEXTOS)"), Strings{"00000080"});
   EXPECT_EQ(files_in(R"(D:\KELD\TEXTOS\00000080)").size(), 1U);
+}
+
+// Two stations of one user report under one title in one hundredth of a second. A copy takes its
+// name only while no file has it, so the later one counts its stamp on, and each job's index names
+// its own copy, which holds its own lines.
+TEST_F(ReportWriterTest, TwoStationsOfOneUserInOneHundredthNeverShareACopy) {
+  const std::string folder = R"(D:\KELD\TEXTOS\00000042)";
+  make_folder(R"(D:\KELD\TEXTOS)");
+  common_area.text_copy_switch = "S";
+  common_area.option_title = "CHEQUES";
+  const std::string stamp = "CHEQUES_15_03_2024_09_07_30_";
+  struct Case {
+    std::string arrives;  ///< The call of this station before which the other one reports.
+    Strings copies;       ///< Each copy's name and lines.
+  };
+  // Before the first line the name is this station's; before its renaming, it was still free.
+  for (const Case& c : {Case{"write", {stamp + "25 SEVEN\r\n", stamp + "26 EIGHT\r\n"}},
+                        Case{"RENAME", {stamp + "25 EIGHT\r\n", stamp + "26 SEVEN\r\n"}}}) {
+    SCOPED_TRACE(c.arrives);
+    std::filesystem::remove_all(path_of(folder));
+    bool other_station = false, arrived = false;
+    const auto at = [&](std::string_view call) {
+      if (other_station || call != c.arrives || std::exchange(arrived, true)) return;
+      EXPECT_EQ(as_other_station([&] {
+                  other_station = true;
+                  common_area.station_number = 8;
+                  ReportWriter other;
+                  other.open_spool_job(common_area, {"VORPT18A", "15", 129});
+                  other.write_spool_line({NEW_PAGE, "EIGHT"});
+                  other.close_spool_job();
+                  other.close_spool_files();
+                  return 0;
+                }),
+                0);
+    };
+    const FileHandlerFaults watch{[&](unsigned operation, std::string_view name) {
+      if (operation == RT_FILE_WRITE && name.starts_with(folder)) at("write");
+      return "";
+    }};
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               if (call.text(0).starts_with(folder)) at("RENAME");
+                               call.forward();
+                             }};
+    run_report({{NEW_PAGE, "SEVEN"}});
+    EXPECT_TRUE(arrived);
+
+    const std::vector<SpooledJob> jobs = spooled_jobs(common_area);
+    ASSERT_GE(jobs.size(), 2U);
+    Strings copies;
+    for (const SpooledJob& job : {jobs.at(jobs.size() - 2), jobs.back()}) {
+      copies.push_back(job.text_copy_path.substr(folder.size() + 1) + " " +
+                       read_file(job.text_copy_path));
+    }
+    std::ranges::sort(copies);
+    EXPECT_EQ(copies, c.copies);
+    EXPECT_EQ(files_in(folder), (Strings{stamp + "25", stamp + "26"}));
+  }
 }
 
 TEST_F(ReportWriterTest, SpoolsAllTheSameWhereThereIsNoFolderForCopies) {
