@@ -20,7 +20,7 @@ class FileCreator {
   void run(CommonArea& common_area, Label& caller_name, Label& specification_name,
            FilePath& file_path, Binary16& record_length, Binary16& page_size,
            CallResult& creation_result) {
-    const CreateMode mode = creation_mode();
+    const CreateMode mode = creation_mode(file_path);
     if (prefers_alternate_creator(common_area)) {
       static NamedProgram alternate_creator{"Gumbr776"};
       alternate_creator(common_area, caller_name, specification_name, file_path, record_length,

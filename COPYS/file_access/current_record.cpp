@@ -17,6 +17,12 @@ bool is_step(Operation operation) {
   return operation == BTR_GET_NEXT || operation == BTR_GET_PREVIOUS;
 }
 
+/// Whether the operation reaches a record by its place in the file rather than by a key, and so
+/// tells nothing of the twins on either side of it.
+bool reaches_by_place(Operation operation) {
+  return operation == BTR_GET_DIRECT || operation == BTR_STEP_NEXT;
+}
+
 Status read_until_unlocked(KeyedFile& file, CommonArea& common_area, Operation operation,
                            ScratchRecord& record, std::span<char> key, int key_number) {
   return until_unlocked(
@@ -32,8 +38,9 @@ std::string_view CurrentRecord::key_of(std::span<const char> record) const {
 void CurrentRecord::follow(const FileRequest& request) {
   const Operation operation = unbiased(request.operation());
   const std::string_view key_value = key_of(request.record_area);
-  if (is_read(operation) || operation == BTR_INSERT) {
-    twin_suspected_ = is_step(operation) && key_value == key_value_;
+  if (is_read(operation) || operation == BTR_INSERT || reaches_by_place(operation)) {
+    twin_suspected_ =
+        reaches_by_place(operation) || (is_step(operation) && key_value == key_value_);
     step_to_unseen_side_ = arrives_from_behind(operation) ? BTR_GET_PREVIOUS : BTR_GET_NEXT;
     read_key_number_ = request.key_number();
     if (read_key_number_ != 0) read_key_value_ = text_of(request.key_buffer);

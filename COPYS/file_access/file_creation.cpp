@@ -9,19 +9,22 @@
 namespace treasury {
 namespace {
 
-/// Programs run on their caller's thread, and a creation's mode lasts for the one call.
-thread_local CreateMode current_creation_mode = CREATE_REPLACING;
+/// The path argument of the creation that a module of this thread is having made so as to keep a
+/// file that is there by then; null while there is none. Programs run on their caller's thread,
+/// and every argument travels by its address, so the creator knows the module's call by it: any
+/// other call, such as one that a creator of the host's makes while it runs, replaces as ever.
+thread_local const FilePath* path_kept_if_present = nullptr;
 
-class CreationModeScope {
+class KeptPathScope {
  public:
-  explicit CreationModeScope(CreateMode mode)
-      : outer_(std::exchange(current_creation_mode, mode)) {}
-  CreationModeScope(const CreationModeScope&) = delete;
-  CreationModeScope& operator=(const CreationModeScope&) = delete;
-  ~CreationModeScope() { current_creation_mode = outer_; }
+  explicit KeptPathScope(const FilePath* path)
+      : outer_(std::exchange(path_kept_if_present, path)) {}
+  KeptPathScope(const KeptPathScope&) = delete;
+  KeptPathScope& operator=(const KeptPathScope&) = delete;
+  ~KeptPathScope() { path_kept_if_present = outer_; }
 
  private:
-  CreateMode outer_;
+  const FilePath* outer_;
 };
 
 }  // namespace
@@ -31,7 +34,7 @@ bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedPr
                         CreateMode mode) {
   CallResult result;
   {
-    const CreationModeScope scope{mode};
+    const KeptPathScope scope{mode == CREATE_UNLESS_PRESENT ? &location.path : nullptr};
     program(common_area, caller_name, module_name, location.path, location.record_length,
             location.page_size, result);
   }
@@ -40,8 +43,8 @@ bool data_file_creation(CommonArea& common_area, const Creator& creator, NamedPr
   return true;
 }
 
-CreateMode creation_mode() {
-  return current_creation_mode;
+CreateMode creation_mode(const FilePath& path) {
+  return &path == path_kept_if_present ? CREATE_UNLESS_PRESENT : CREATE_REPLACING;
 }
 
 void suite_library_preload(const CommonArea& common_area) {

@@ -78,6 +78,43 @@ TEST_F(Conflict, ARecordWithoutATwinIsFoundAgainWhicheverKeyReadIt) {
   EXPECT_THAT(take_reports(), ElementsAre("VORPA01 3 80"));
 }
 
+// A record reached by its place in the file rather than by a key is the caller's record all the
+// same: an Update that then meets another station's change lands on it, or, where key 0 allows
+// twins and the record's neighbours are unknown, on none. The stand-in record manager serves
+// neither request: here a Get Direct reaches the record whose key starts the record area, and a
+// Step Next the one after the current record.
+TEST_F(Conflict, ARecordReachedByItsPlaceIsTheOneUpdated) {
+  Interceptor by_place{"_BTRV", [](Call& call) {
+                         auto& operation = call.at<Binary16>(0);
+                         if (operation.value() == BTR_GET_DIRECT) operation = BTR_GET_EQUAL;
+                         if (operation.value() == BTR_STEP_NEXT) operation = BTR_GET_NEXT;
+                         call.forward();
+                       }};
+  for (const Operation reach : {BTR_GET_DIRECT, BTR_STEP_NEXT}) {
+    SCOPED_TRACE(reach);
+    load(unique, {"AAAA first", "BBBB second"});
+    unique.call(BTR_GET_FIRST);
+    ASSERT_EQ(unique.with("BBBB").call(reach), "0000000");
+    meanwhile(unique, 1, "BBBB theirs");
+    EXPECT_EQ(unique.with("BBBB ours").call(BTR_UPDATE), "0000000");
+    EXPECT_THAT(contents(unique), ElementsAre("AAAA first", "BBBB ours"));
+
+    load(banks, {"001C", "002B", "003A"});
+    banks.call(BTR_GET_FIRST);
+    ASSERT_EQ(banks.with("002").call(reach), "0000000");
+    meanwhile(banks, 1, "002B theirs");
+    EXPECT_EQ(banks.with("002B ours").call(BTR_UPDATE), "0000080");
+    EXPECT_THAT(take_reports(), ElementsAre("VORPA01 3 80"));
+    EXPECT_THAT(contents(banks), ElementsAre("001C", "002B theirs", "003A"));
+
+    for (RawModule* module : {&unique, &banks}) {
+      while (module->call(BTR_GET_FIRST) == "0000000") {
+        ASSERT_EQ(module->call(BTR_DELETE), "0000000");
+      }
+    }
+  }
+}
+
 TEST_F(Conflict, ATwinIsNeverOverwritten) {
   const struct {
     std::vector<Operation> reads;

@@ -131,6 +131,32 @@ TEST_F(Creation, AModuleKeepsTheFileThatAnotherStationMadeSinceItFoundNone) {
   EXPECT_EQ(made_afresh.call(BTR_GET_FIRST), "0000009");
 }
 
+// Only the module's own call of VORPR01 keeps a file that is there. A creator of the host's that
+// has VORPR01 make a work file of its own while it makes a module's file has that work file made
+// afresh, as any host's call does.
+TEST_F(Creation, ACallOfVorpr01WithinAModulesCreationReplacesAsEver) {
+  catalogue("VORPA25", R"(D:\WORK.DAT)", 58);
+  RawModule work_file{common_area, "VORPA25", 58};
+  ASSERT_EQ(work_file.with("00017 OLD WORK").call(BTR_INSERT), "0000000");
+  work_file.call(BTR_CLOSE);
+
+  catalogue("VORPA11", R"(D:\VORPA11.DAT)", 404);
+  RawModule journal{
+      common_area, "VORPA11", 404, {{1, 66}, {2, 69}, {3, 66}, {4, 66}, {5, 57}, {6, 65}, {7, 74}}};
+  std::string work_file_made;
+  {
+    Interceptor creator{"DRALR05", [&](Call& call) {
+                          work_file_made = create("VORPA25", 58, R"(D:\WORK.DAT)");
+                          call.forward();
+                        }};
+    EXPECT_EQ(journal.with("00018 ENTRY").call(BTR_INSERT), "0000000");
+  }
+  EXPECT_EQ(work_file_made, "00");
+  EXPECT_EQ(work_file.call(BTR_GET_FIRST), "0000009");
+  EXPECT_EQ(journal.call(BTR_GET_FIRST), "0000000");
+  EXPECT_EQ(journal.trimmed_record(), "00018 ENTRY");
+}
+
 // The audit log receives a status item that the routine keeps: VORPR01's is only ever written by
 // the log, VORPA04R's by its catalogue read.
 TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
