@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/report_writer/report_fixture.h"
+#include "tests/support/standin_dialect.h"
 
 namespace treasury::test {
 namespace {
@@ -150,6 +151,9 @@ TEST_F(ReportWriterTest, KeepsTheCopyInTheFolderOfTheUserNumbersDigits) {
 // name only while no file has it, so the later one counts its stamp on, and each job's index names
 // its own copy, which holds its own lines.
 TEST_F(ReportWriterTest, TwoStationsOfOneUserInOneHundredthNeverShareACopy) {
+  // A copy claims its name by a renaming, which must refuse a name that holds a file, as the host's
+  // guide asks of the suite: with one that replaces, the later copy takes the earlier one's name.
+  const PinnedDialect refusing{{.missing = "35", .renaming_replaces = false}};
   const std::string folder = R"(D:\KELD\TEXTOS\00000042)";
   make_folder(R"(D:\KELD\TEXTOS)");
   common_area.text_copy_switch = "S";
