@@ -1,5 +1,6 @@
-// Checks and credit notes after a call that fails or a field that is no number: the fixed form only
-// where the account has no model, and otherwise nothing printed, nothing marked, and a flag.
+// Checks and credit notes after a call that fails, or a field that is no number or no date: the
+// fixed form only where the account has no model, and otherwise nothing printed, nothing marked,
+// and a flag.
 #include <filesystem>
 
 #include "platform/call.h"
@@ -25,10 +26,13 @@ class FailedCheck : public CheckTest {
  protected:
   FailedCheck() { use_model({"{MONTO}"}); }
 
-  /// Each case prints a check of its own, so that no earlier mark is in the way.
+  /// Each case prints a check of its own, so that no earlier mark is in the way. Its movement
+  /// bears the check's date.
   void next_check() {
     check.document_number = Digits<10>{++number_};
-    store<BankMovementFile>({movement(check.document_number)});
+    BankMovementRecord own = movement(check.document_number);
+    own.movement_date = check.movement_date;
+    store<BankMovementFile>({own});
     common_area.log_identity = Digits<4>{number_};
   }
 
@@ -178,6 +182,32 @@ TEST_F(FailedCheck, WhoseVoucherHoldsAnAmountThatIsNoNumberIsNeitherPrintedNorMa
       EXPECT_EQ(printed_form(), Form::NONE);
       EXPECT_EQ(own_mark(), "N");
     }
+  }
+}
+
+/// The date goes into the model's {AN}, {D} and {MES     }; the fixed form has none of it.
+TEST_F(FailedCheck, WhoseDateIsNoDateIsNeitherPrintedNorMarked) {
+  use_model({"{D} {MES     } {AN}"});
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const std::string& date :
+         {std::string(8, ' '), std::string(8, '0'), std::string(8, '\0'), std::string{"20241305"},
+          std::string{"20240332"}, std::string{"20240300"}, std::string{"20230229"},
+          std::string{"00000305"}, std::string{"2O240305"}, std::string{"202403 5"}}) {
+      SCOPED_TRACE(testing::Message() << program << ", date \"" << date << '"');
+      check.movement_date = date;
+      next_check();
+      print_with(program);
+      EXPECT_THAT(take_failure(), HasSubstr("fecha del cheque"));
+      EXPECT_EQ(printed_form(), Form::NONE);
+      EXPECT_EQ(own_mark(), "N");
+    }
+    check.movement_date = "20240229";
+    next_check();
+    print_with(program);
+    EXPECT_EQ(take_failure(), "");
+    EXPECT_EQ(printed_form(), Form::MODEL);
+    EXPECT_EQ(own_mark(), "S");
+    check.movement_date = "20240305";
   }
 }
 
@@ -347,6 +377,24 @@ TEST_F(FailedCreditNote, WhoseAmountIsNoNumberIsNotPrinted) {
   EXPECT_EQ(take_printed(),
             (Strings{line_of({{1, "     1,000.00"}, {15, "          .05"}, {29, "     1,000.05"}}),
                      "MIL CON 05/100", "<end>"}));
+}
+
+TEST_F(FailedCreditNote, WhoseDateIsNoDateIsNotPrinted) {
+  write_model("NOTA", {"{FECHA}"});
+  for (const std::string& date :
+       {std::string(8, ' '), std::string(8, '0'), std::string(8, '\0'), std::string{"20241305"},
+        std::string{"20240332"}, std::string{"20230229"}, std::string{"00000305"},
+        std::string{"2024O305"}}) {
+    SCOPED_TRACE(testing::Message() << "date \"" << date << '"');
+    note.note_date = date;
+    print_note();
+    EXPECT_EQ(take_failure(), "La fecha de la nota no es v\xE1lida");
+    EXPECT_EQ(take_printed(), Strings{});
+  }
+  note.note_date = "20240229";
+  print_note();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(take_printed(), (Strings{"29/02/2024", "<end>"}));
 }
 
 TEST_F(FailedCreditNote, IsAMissingModelOnlyWhereTheFileHandlerFindsNone) {
