@@ -38,10 +38,7 @@ void PrintedMark::set() {
 
 /// A commit that answers failure may have been made all the same: the marks, read again, tell.
 void PrintedMark::settle() {
-  if (run_.common_area.error_flag != ERROR_FLAG_CLEAR) {
-    transaction_.abort_transaction();
-    return;
-  }
+  if (run_.common_area.error_flag != ERROR_FLAG_CLEAR) return take_back();
   if (transaction_.end_transaction()) return;
   if (transaction_.may_still_be_open()) {
     // Its reads would see its own marks.
@@ -57,6 +54,18 @@ void PrintedMark::settle() {
     case Standing::UNKNOWN:
       return run_.outcome.fail(MARK_UNKNOWN);
   }
+}
+
+/// The flag may be another program's, raised while the marks were made: the check is out all the
+/// same, and the caller must hear that it is not marked.
+void PrintedMark::take_back() {
+  const bool holds_marks = transaction_.is_pending();
+  transaction_.abort_transaction();
+  if (!holds_marks) return;
+  if (!transaction_.may_still_be_open()) return run_.outcome.fail(NOT_MARKED);
+  // A later commit of the station may still make them.
+  run_.outcome.fail(MARK_UNKNOWN);
+  run_.outcome.name_file(NOT_ABORTED, "");
 }
 
 bool PrintedMark::mark_movements() {

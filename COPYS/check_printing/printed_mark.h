@@ -28,6 +28,9 @@ class PrintedMark {
 
   bool mark_movements();
 
+  /// Aborts the transaction of the marks, where there is one.
+  void take_back();
+
   /// Which of the marks are on file, read again once no transaction of the run is open.
   Standing marks_on_file();
 

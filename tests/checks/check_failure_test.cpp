@@ -276,6 +276,67 @@ TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
   }
 }
 
+/// A program called while the mark is made may raise `error_flag`, which takes the marks back: the
+/// check is out all the same, and the caller must hear it. So it must where the abort fails.
+TEST_F(FailedCheck, SaysSoWhereItsMarksAreTakenBack) {
+  struct Case {
+    const char* what;
+    bool flagged_by_another;  ///< Else the update of the mark fails.
+    bool abort_fails;
+    std::string message;
+  };
+  const std::string not_marked = "El cheque se imprimi\xF3, pero no se pudo marcar como impreso";
+  const std::string unknown =
+      "El cheque se imprimi\xF3, pero no se pudo saber si qued\xF3 marcado como impreso";
+  const std::string still_open = ". No se ha podido anular la transacci\xF3n";
+  const std::vector<Case> cases{
+      {"flag raised by another", true, false, not_marked},
+      {"flag raised by another, abort fails", true, true, unknown + still_open},
+      {"update fails", false, false, not_marked},
+      {"update fails, abort fails", false, true, not_marked + still_open},
+  };
+  switch_notices_on(common_area);
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << program << ", " << c.what);
+      next_check();
+      {
+        // The notice of the mark is refused for its length, and the host's error report raises
+        // the flag.
+        if (c.flagged_by_another) common_area.integration_data_length = 5000;
+        const Interceptor report{"GUMBR31", [&](Call& call) {
+                                   call.forward();
+                                   if (c.flagged_by_another) common_area.error_flag = "1";
+                                 }};
+        const Interceptor movements{"VORPA03", [&](Call& call) {
+                                      const bool is_update = call.text(1) == "00003";
+                                      call.forward();
+                                      if (is_update && !c.flagged_by_another) {
+                                        call.at<StatusCode>(14) = BTR_STATUS_IO_ERROR;
+                                      }
+                                    }};
+        const Interceptor transac{"TRANSAC", [&](Call& call) {
+                                    call.forward();
+                                    if (call.text(1) == "00021" && c.abort_fails) {
+                                      call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                    }
+                                  }};
+        print_with(program);
+        common_area.integration_data_length = sizeof(IntegrationNoticeRecord);
+      }
+      take_reports();
+      EXPECT_EQ(printed_form(), Form::MODEL);
+      EXPECT_EQ(take_failure(), c.message);
+      EXPECT_EQ(own_mark(), "N");
+
+      print_with(program);
+      EXPECT_EQ(take_failure(), "");
+      EXPECT_EQ(own_mark(), "S");
+      take_printed();
+    }
+  }
+}
+
 /// A begin that answers failure may have been made: what the host writes next in the process must
 /// not sit in a transaction that the check left open, to go with a later abort.
 TEST_F(FailedCheck, LeavesNoTransactionOpenAfterABeginThatAnsweredFailure) {
