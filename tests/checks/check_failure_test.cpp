@@ -337,6 +337,91 @@ TEST_F(FailedCheck, SaysSoWhereItsMarksAreTakenBack) {
   }
 }
 
+/// Each call of the record manager and of TRANSAC in turn is made and then answered failure. The
+/// host then does what the message asks: nothing after a check that says it went out, a normal
+/// rerun after any other flag. The check is printed once, and its mark is as the message says.
+TEST_F(FailedCheck, WhoseCallIsMadeButAnsweredFailureIsPrintedOnceAndMarkedAsItSays) {
+  const std::string printed_but = "El cheque se imprimi\xF3, pero";
+  const std::string not_marked = printed_but + " no se pudo marcar como impreso";
+  switch_notices_on(common_area);
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    int points = 0;
+    for (int failing = 1;; ++failing) {
+      SCOPED_TRACE(testing::Message() << program << ", call " << failing);
+      for (const char* name : {program, "VORPA02", "VORPA03"}) rt_cancel(name);
+      next_check();
+      int calls = 0;
+      const auto made_but_failed = [&](Status& status) {
+        if (++calls == failing) status = BTR_STATUS_IO_ERROR;
+      };
+      std::string failure;
+      {
+        // The catalogue's reads, and those that TRANSAC makes for itself, are not the program's.
+        bool in_other = false;
+        const auto forward_alone = [&](Call& call) {
+          in_other = true;
+          call.forward();
+          in_other = false;
+        };
+        const Interceptor catalogue{CatalogueFile::MODULE, forward_alone};
+        const Interceptor record_manager{"_BTRV", [&](Call& call) {
+                                           call.forward();
+                                           if (in_other) return;
+                                           Status status = call.at<Binary<Status>>(1).value();
+                                           made_but_failed(status);
+                                           call.at<Binary<Status>>(1) = status;
+                                         }};
+        const Interceptor transac{"TRANSAC", [&](Call& call) {
+                                    forward_alone(call);
+                                    Status status = status_of(call.at<StatusCode>(2));
+                                    made_but_failed(status);
+                                    call.at<StatusCode>(2) = status;
+                                  }};
+        print_with(program);
+        failure = take_failure();
+      }
+      if (calls < failing) {
+        take_printed();
+        break;
+      }
+      ++points;
+      bool notice_reported = false;
+      for (const std::string& report : take_reports()) {
+        notice_reported = notice_reported || report.starts_with("INTEGRA1");
+      }
+      int prints = printed_form() == Form::NONE ? 0 : 1;
+      if (!failure.empty() && !failure.starts_with(printed_but)) {
+        print_with(program);
+        EXPECT_EQ(take_failure(), "");
+        prints += printed_form() == Form::NONE ? 0 : 1;
+      }
+      EXPECT_EQ(prints, 1) << failure;
+      const std::string mark = own_mark();
+      if (failure.starts_with(not_marked)) {
+        EXPECT_EQ(mark, "N") << failure;
+      } else if (!failure.starts_with(printed_but)) {
+        EXPECT_EQ(mark, "S") << failure;
+      }
+      std::size_t own_notices = 0;
+      for (const IntegrationNoticeRecord& notice : notices(common_area)) {
+        const auto movement =
+            from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
+        own_notices += movement.document_number == check.document_number ? 1 : 0;
+      }
+      // A notice that is reported may be lost; the mark stands all the same.
+      if (notice_reported) {
+        EXPECT_LE(own_notices, 1U);
+      } else {
+        EXPECT_EQ(own_notices, mark == "S" ? 1U : 0U) << failure;
+      }
+    }
+    // The account's open, read and unlock; the loan entries' open; the begin; the movements'
+    // open, read and update; the notice's open and insert; the movements' next read and close;
+    // the commit.
+    EXPECT_EQ(points, 13) << program;
+  }
+}
+
 /// A begin that answers failure may have been made: what the host writes next in the process must
 /// not sit in a transaction that the check left open, to go with a later abort.
 TEST_F(FailedCheck, LeavesNoTransactionOpenAfterABeginThatAnsweredFailure) {
