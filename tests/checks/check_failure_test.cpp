@@ -337,17 +337,24 @@ TEST_F(FailedCheck, SaysSoWhereItsMarksAreTakenBack) {
   }
 }
 
-/// Each call of the record manager and of TRANSAC in turn is made and then answered failure. The
-/// host then does what the message asks: nothing after a check that says it went out, a normal
-/// rerun after any other flag. The check is printed once, and its mark is as the message says.
+/// Each call of the record manager and of TRANSAC in turn is made and then answered failure, with
+/// and without transactions. The host then does what the message asks: nothing after a check that
+/// says it went out, a normal rerun after any other flag. The check is printed once, and its mark
+/// is as the message says.
 TEST_F(FailedCheck, WhoseCallIsMadeButAnsweredFailureIsPrintedOnceAndMarkedAsItSays) {
   const std::string printed_but = "El cheque se imprimi\xF3, pero";
   const std::string not_marked = printed_but + " no se pudo marcar como impreso";
   switch_notices_on(common_area);
-  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+  const Text<1> with_transactions = common_area.transaction_mode;
+  for (const auto& [program, mode] : {std::pair{"VORPT10A", with_transactions},
+                                      {"VORPT10A1", with_transactions},
+                                      {"VORPT10A", Text<1>{"2"}},
+                                      {"VORPT10A1", Text<1>{"2"}}}) {
+    common_area.transaction_mode = mode;
     int points = 0;
     for (int failing = 1;; ++failing) {
-      SCOPED_TRACE(testing::Message() << program << ", call " << failing);
+      SCOPED_TRACE(testing::Message()
+                   << program << ", transaction mode \"" << mode.view() << "\", call " << failing);
       for (const char* name : {program, "VORPA02", "VORPA03"}) rt_cancel(name);
       next_check();
       int calls = 0;
@@ -417,8 +424,8 @@ TEST_F(FailedCheck, WhoseCallIsMadeButAnsweredFailureIsPrintedOnceAndMarkedAsItS
     }
     // The account's open, read and unlock; the loan entries' open; the begin; the movements'
     // open, read and update; the notice's open and insert; the movements' next read and close;
-    // the commit.
-    EXPECT_EQ(points, 13) << program;
+    // the commit. Without transactions neither the begin nor the commit.
+    EXPECT_EQ(points, mode == "2" ? 11 : 13) << program;
   }
 }
 
