@@ -44,6 +44,16 @@ class FailedCheck : public CheckTest {
     return "?";
   }
 
+  /// The notices of the check's own movement.
+  std::size_t own_notices() {
+    std::size_t count = 0;
+    for (const IntegrationNoticeRecord& notice : notices(common_area)) {
+      const auto movement = from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
+      count += movement.document_number == check.document_number ? 1 : 0;
+    }
+    return count;
+  }
+
   /// What the print services got: the fixed form's 18 lines and its end, or a model's.
   Form printed_form() {
     const Strings printed = take_printed();
@@ -264,13 +274,7 @@ TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
       print_with(program);
       EXPECT_EQ(take_failure(), "");
       EXPECT_EQ(own_mark(), "S");
-      std::size_t own_notices = 0;
-      for (const IntegrationNoticeRecord& notice : notices(common_area)) {
-        const auto movement =
-            from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
-        own_notices += movement.document_number == check.document_number ? 1 : 0;
-      }
-      EXPECT_EQ(own_notices, 1U);
+      EXPECT_EQ(own_notices(), 1U);
       take_printed();
     }
   }
@@ -409,17 +413,11 @@ TEST_F(FailedCheck, WhoseCallIsMadeButAnsweredFailureIsPrintedOnceAndMarkedAsItS
       } else if (!failure.starts_with(printed_but)) {
         EXPECT_EQ(mark, "S") << failure;
       }
-      std::size_t own_notices = 0;
-      for (const IntegrationNoticeRecord& notice : notices(common_area)) {
-        const auto movement =
-            from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
-        own_notices += movement.document_number == check.document_number ? 1 : 0;
-      }
       // A notice that is reported may be lost; the mark stands all the same.
       if (notice_reported) {
-        EXPECT_LE(own_notices, 1U);
+        EXPECT_LE(own_notices(), 1U);
       } else {
-        EXPECT_EQ(own_notices, mark == "S" ? 1U : 0U) << failure;
+        EXPECT_EQ(own_notices(), mark == "S" ? 1U : 0U) << failure;
       }
     }
     // The account's open, read and unlock; the loan entries' open; the begin; the movements'
