@@ -207,7 +207,8 @@ TEST_F(FailedCheck, WhoseDateIsNoDateIsNeitherPrintedNorMarked) {
       check.movement_date = date;
       next_check();
       print_with(program);
-      EXPECT_THAT(take_failure(), HasSubstr("fecha del cheque"));
+      EXPECT_THAT(take_failure(),
+                  HasSubstr("fecha del cheque " + std::string{check.document_number.trimmed()}));
       EXPECT_EQ(printed_form(), Form::NONE);
       EXPECT_EQ(own_mark(), "N");
     }
