@@ -30,6 +30,10 @@ class CreditNote {
       outcome_.fail(Text<200>::joined({"El ", field, " de la nota no es un n\xFAmero"}));
       return;
     }
+    if (!note_.note_date.is_date()) {
+      outcome_.fail("La fecha de la nota no es v\xE1lida");
+      return;
+    }
     auto path = Text<44>::joined({common_area_.data_drive, R"(:\KELD\MODELOS\)", model_name});
     switch (model_presence(model_name, bytes_of(path))) {
       case FilePresence::PRESENT:

@@ -73,14 +73,21 @@ AmountInWords words_of(CheckRun& run) {
   return words;
 }
 
-/// A month that does not exist fails the run.
+/// A month that does not exist fails the run, and so does any other date that is no day of the
+/// calendar: its year and day would print as they stand.
 Text<10> month_name_of(CheckRun& run) {
-  const Digits<2> month = run.check.movement_date.month();
-  if (month.is_numeric() && month >= "01" && month <= "12") {
-    return TABLE_ENTRY(MONTH_NAMES, month.value(), run.style.source_unit);
+  const Date& date = run.check.movement_date;
+  const std::string_view number = run.check.document_number.trimmed();
+  const Digits<2> month = date.month();
+  if (!month.is_numeric() || month < "01" || month > "12") {
+    run.outcome.fail(
+        Text<200>::joined({"El mes de la fecha del cheque ", number, " no es v\xE1lido"}));
+    return {};
   }
-  run.outcome.fail("El mes de la fecha del cheque no es v\xE1lido");
-  return {};
+  if (!date.is_date()) {
+    run.outcome.fail(Text<200>::joined({"La fecha del cheque ", number, " no es v\xE1lida"}));
+  }
+  return TABLE_ENTRY(MONTH_NAMES, month.value(), run.style.source_unit);
 }
 
 class ModelCheck {

@@ -31,17 +31,16 @@ bool has_mark_of(const BankMovementRecord& movement, const BankMovementRecord& a
 void PrintedMark::set() {
   run_.common_area.error_flag = ERROR_FLAG_CLEAR;
   if (transaction_.begin() && mark_movements()) return;
-  run_.outcome.fail(NOT_MARKED);
+  // Without a transaction the marks made before the failure stay, and the others may be missing.
+  const bool some_may_stand = !run_.common_area.uses_transactions() && !none_stands_;
+  run_.outcome.fail(some_may_stand ? MARK_UNKNOWN : NOT_MARKED);
   // The host's later writes would sit in the transaction that the station may still hold.
   if (transaction_.may_still_be_open()) run_.outcome.name_file(NOT_ABORTED, "");
 }
 
 /// A commit that answers failure may have been made all the same: the marks, read again, tell.
 void PrintedMark::settle() {
-  if (run_.common_area.error_flag != ERROR_FLAG_CLEAR) {
-    transaction_.abort_transaction();
-    return;
-  }
+  if (run_.common_area.error_flag != ERROR_FLAG_CLEAR) return take_back();
   if (transaction_.end_transaction()) return;
   if (transaction_.may_still_be_open()) {
     // Its reads would see its own marks.
@@ -59,6 +58,18 @@ void PrintedMark::settle() {
   }
 }
 
+/// The flag may be another program's, raised while the marks were made: the check is out all the
+/// same, and the caller must hear that it is not marked.
+void PrintedMark::take_back() {
+  const bool holds_marks = transaction_.is_pending();
+  transaction_.abort_transaction();
+  if (!holds_marks) return;
+  if (!transaction_.may_still_be_open()) return run_.outcome.fail(NOT_MARKED);
+  // A later commit of the station may still make them.
+  run_.outcome.fail(MARK_UNKNOWN);
+  run_.outcome.name_file(NOT_ABORTED, "");
+}
+
 bool PrintedMark::mark_movements() {
   CommonArea& common_area = run_.common_area;
   FileModule<BankMovementFile> movements{common_area, OPEN_MODE_NORMAL};
@@ -73,13 +84,31 @@ bool PrintedMark::mark_movements() {
     movement.change_stamp =
         change_stamp<ChangeStampB>(common_area, common_area.process_date, now().time);
     if (movements.update(movement, MovementPrintKey::KEY_NUMBER) != BTR_STATUS_SUCCESS) {
+      if (!common_area.uses_transactions()) find_out(movements, movement);
       return false;
     }
-    marked_.push_back(movement);
-    notices_.write_integration_notice(common_area, BankMovementFile::MODULE, NOTICE_UPDATED,
-                                      text_of(movement));
+    announce(movement);
   }
   return status == BTR_STATUS_END_OF_FILE;
+}
+
+void PrintedMark::announce(const BankMovementRecord& movement) {
+  marked_.push_back(movement);
+  none_stands_ = false;
+  notices_.write_integration_notice(run_.common_area, BankMovementFile::MODULE, NOTICE_UPDATED,
+                                    text_of(movement));
+}
+
+/// Without a transaction, an update that answers failure may have been made all the same: its
+/// mark, read again, then gets its notice like any other.
+void PrintedMark::find_out(FileModule<BankMovementFile>& movements,
+                           const BankMovementRecord& as_marked) {
+  BankMovementRecord movement = as_marked;
+  if (movements.get_equal(movement) != BTR_STATUS_SUCCESS) {
+    none_stands_ = false;
+  } else if (has_mark_of(movement, as_marked)) {
+    announce(as_marked);
+  }
 }
 
 /// The run has closed the module already, and closes it again after the reads.

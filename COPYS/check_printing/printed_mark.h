@@ -5,6 +5,7 @@
 
 #include "COPYS/check_printing/check_run.h"
 #include "COPYS/integration/notice_writer.h"
+#include "platform/file_module.h"
 #include "platform/transaction.h"
 
 namespace treasury {
@@ -27,6 +28,11 @@ class PrintedMark {
   enum class Standing { ALL, NONE, UNKNOWN };
 
   bool mark_movements();
+  void announce(const BankMovementRecord& movement);
+  void find_out(FileModule<BankMovementFile>& movements, const BankMovementRecord& as_marked);
+
+  /// Aborts the transaction of the marks, where there is one.
+  void take_back();
 
   /// Which of the marks are on file, read again once no transaction of the run is open.
   Standing marks_on_file();
@@ -36,6 +42,8 @@ class PrintedMark {
   Transaction& transaction_;
   /// The movements as this run marked them.
   std::vector<BankMovementRecord> marked_;
+  /// Whether it is known that no mark of this run is on file.
+  bool none_stands_ = true;
 };
 
 }  // namespace treasury

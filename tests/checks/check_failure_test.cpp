@@ -1,5 +1,6 @@
-// Checks and credit notes after a call that fails or a field that is no number: the fixed form only
-// where the account has no model, and otherwise nothing printed, nothing marked, and a flag.
+// Checks and credit notes after a call that fails, or a field that is no number or no date: the
+// fixed form only where the account has no model, and otherwise nothing printed, nothing marked,
+// and a flag.
 #include <filesystem>
 
 #include "platform/call.h"
@@ -25,10 +26,13 @@ class FailedCheck : public CheckTest {
  protected:
   FailedCheck() { use_model({"{MONTO}"}); }
 
-  /// Each case prints a check of its own, so that no earlier mark is in the way.
+  /// Each case prints a check of its own, so that no earlier mark is in the way. Its movement
+  /// bears the check's date.
   void next_check() {
     check.document_number = Digits<10>{++number_};
-    store<BankMovementFile>({movement(check.document_number)});
+    BankMovementRecord own = movement(check.document_number);
+    own.movement_date = check.movement_date;
+    store<BankMovementFile>({own});
     common_area.log_identity = Digits<4>{number_};
   }
 
@@ -38,6 +42,16 @@ class FailedCheck : public CheckTest {
       if (record.document_number == check.document_number) return std::string{record.printed_flag};
     }
     return "?";
+  }
+
+  /// The notices of the check's own movement.
+  std::size_t own_notices() {
+    std::size_t count = 0;
+    for (const IntegrationNoticeRecord& notice : notices(common_area)) {
+      const auto movement = from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
+      count += movement.document_number == check.document_number ? 1 : 0;
+    }
+    return count;
   }
 
   /// What the print services got: the fixed form's 18 lines and its end, or a model's.
@@ -181,6 +195,33 @@ TEST_F(FailedCheck, WhoseVoucherHoldsAnAmountThatIsNoNumberIsNeitherPrintedNorMa
   }
 }
 
+/// The date goes into the model's {AN}, {D} and {MES     }; the fixed form has none of it.
+TEST_F(FailedCheck, WhoseDateIsNoDateIsNeitherPrintedNorMarked) {
+  use_model({"{D} {MES     } {AN}"});
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const std::string& date :
+         {std::string(8, ' '), std::string(8, '0'), std::string(8, '\0'), std::string{"20241305"},
+          std::string{"20240332"}, std::string{"20240300"}, std::string{"20230229"},
+          std::string{"00000305"}, std::string{"2O240305"}, std::string{"202403 5"}}) {
+      SCOPED_TRACE(testing::Message() << program << ", date \"" << date << '"');
+      check.movement_date = date;
+      next_check();
+      print_with(program);
+      EXPECT_THAT(take_failure(),
+                  HasSubstr("fecha del cheque " + std::string{check.document_number.trimmed()}));
+      EXPECT_EQ(printed_form(), Form::NONE);
+      EXPECT_EQ(own_mark(), "N");
+    }
+    check.movement_date = "20240229";
+    next_check();
+    print_with(program);
+    EXPECT_EQ(take_failure(), "");
+    EXPECT_EQ(printed_form(), Form::MODEL);
+    EXPECT_EQ(own_mark(), "S");
+    check.movement_date = "20240305";
+  }
+}
+
 /// The commit of the mark is made, or not, and answered failure; the abort that follows may fail
 /// too. A normal rerun then leaves the check marked once, with one notice.
 TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
@@ -234,15 +275,156 @@ TEST_F(FailedCheck, WhoseMarkIsCommittedButAnsweredFailureSaysWhatStands) {
       print_with(program);
       EXPECT_EQ(take_failure(), "");
       EXPECT_EQ(own_mark(), "S");
-      std::size_t own_notices = 0;
-      for (const IntegrationNoticeRecord& notice : notices(common_area)) {
-        const auto movement =
-            from_text<BankMovementRecord>(notice.notice_record_image.part(1, 318));
-        own_notices += movement.document_number == check.document_number ? 1 : 0;
-      }
-      EXPECT_EQ(own_notices, 1U);
+      EXPECT_EQ(own_notices(), 1U);
       take_printed();
     }
+  }
+}
+
+/// A program called while the mark is made may raise `error_flag`, which takes the marks back: the
+/// check is out all the same, and the caller must hear it. So it must where the abort fails.
+TEST_F(FailedCheck, SaysSoWhereItsMarksAreTakenBack) {
+  struct Case {
+    const char* what;
+    bool flagged_by_another;  ///< Else the update of the mark fails.
+    bool abort_fails;
+    std::string message;
+  };
+  const std::string not_marked = "El cheque se imprimi\xF3, pero no se pudo marcar como impreso";
+  const std::string unknown =
+      "El cheque se imprimi\xF3, pero no se pudo saber si qued\xF3 marcado como impreso";
+  const std::string still_open = ". No se ha podido anular la transacci\xF3n";
+  const std::vector<Case> cases{
+      {"flag raised by another", true, false, not_marked},
+      {"flag raised by another, abort fails", true, true, unknown + still_open},
+      {"update fails", false, false, not_marked},
+      {"update fails, abort fails", false, true, not_marked + still_open},
+  };
+  switch_notices_on(common_area);
+  for (const char* program : {"VORPT10A", "VORPT10A1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << program << ", " << c.what);
+      next_check();
+      {
+        // The notice of the mark is refused for its length, and the host's error report raises
+        // the flag.
+        if (c.flagged_by_another) common_area.integration_data_length = 5000;
+        const Interceptor report{"GUMBR31", [&](Call& call) {
+                                   call.forward();
+                                   if (c.flagged_by_another) common_area.error_flag = "1";
+                                 }};
+        const Interceptor movements{"VORPA03", [&](Call& call) {
+                                      const bool is_update = call.text(1) == "00003";
+                                      call.forward();
+                                      if (is_update && !c.flagged_by_another) {
+                                        call.at<StatusCode>(14) = BTR_STATUS_IO_ERROR;
+                                      }
+                                    }};
+        const Interceptor transac{"TRANSAC", [&](Call& call) {
+                                    call.forward();
+                                    if (call.text(1) == "00021" && c.abort_fails) {
+                                      call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                    }
+                                  }};
+        print_with(program);
+        common_area.integration_data_length = sizeof(IntegrationNoticeRecord);
+      }
+      take_reports();
+      EXPECT_EQ(printed_form(), Form::MODEL);
+      EXPECT_EQ(take_failure(), c.message);
+      EXPECT_EQ(own_mark(), "N");
+
+      print_with(program);
+      EXPECT_EQ(take_failure(), "");
+      EXPECT_EQ(own_mark(), "S");
+      take_printed();
+    }
+  }
+}
+
+/// Each call of the record manager and of TRANSAC in turn is made and then answered failure, with
+/// and without transactions. The host then does what the message asks: nothing after a check that
+/// says it went out, a normal rerun after any other flag. The check is printed once, and its mark
+/// is as the message says.
+TEST_F(FailedCheck, WhoseCallIsMadeButAnsweredFailureIsPrintedOnceAndMarkedAsItSays) {
+  const std::string printed_but = "El cheque se imprimi\xF3, pero";
+  const std::string not_marked = printed_but + " no se pudo marcar como impreso";
+  switch_notices_on(common_area);
+  const Text<1> with_transactions = common_area.transaction_mode;
+  for (const auto& [program, mode] : {std::pair{"VORPT10A", with_transactions},
+                                      {"VORPT10A1", with_transactions},
+                                      {"VORPT10A", Text<1>{"2"}},
+                                      {"VORPT10A1", Text<1>{"2"}}}) {
+    common_area.transaction_mode = mode;
+    int points = 0;
+    for (int failing = 1;; ++failing) {
+      SCOPED_TRACE(testing::Message()
+                   << program << ", transaction mode \"" << mode.view() << "\", call " << failing);
+      for (const char* name : {program, "VORPA02", "VORPA03"}) rt_cancel(name);
+      next_check();
+      int calls = 0;
+      const auto made_but_failed = [&](Status& status) {
+        if (++calls == failing) status = BTR_STATUS_IO_ERROR;
+      };
+      std::string failure;
+      {
+        // The catalogue's reads, and those that TRANSAC makes for itself, are not the program's.
+        bool in_other = false;
+        const auto forward_alone = [&](Call& call) {
+          in_other = true;
+          call.forward();
+          in_other = false;
+        };
+        const Interceptor catalogue{CatalogueFile::MODULE, forward_alone};
+        const Interceptor record_manager{"_BTRV", [&](Call& call) {
+                                           call.forward();
+                                           if (in_other) return;
+                                           Status status = call.at<Binary<Status>>(1).value();
+                                           made_but_failed(status);
+                                           call.at<Binary<Status>>(1) = status;
+                                         }};
+        const Interceptor transac{"TRANSAC", [&](Call& call) {
+                                    forward_alone(call);
+                                    Status status = status_of(call.at<StatusCode>(2));
+                                    made_but_failed(status);
+                                    call.at<StatusCode>(2) = status;
+                                  }};
+        print_with(program);
+        failure = take_failure();
+      }
+      if (calls < failing) {
+        take_printed();
+        break;
+      }
+      ++points;
+      bool notice_reported = false;
+      for (const std::string& report : take_reports()) {
+        notice_reported = notice_reported || report.starts_with("INTEGRA1");
+      }
+      int prints = printed_form() == Form::NONE ? 0 : 1;
+      if (!failure.empty() && !failure.starts_with(printed_but)) {
+        print_with(program);
+        EXPECT_EQ(take_failure(), "");
+        prints += printed_form() == Form::NONE ? 0 : 1;
+      }
+      EXPECT_EQ(prints, 1) << failure;
+      const std::string mark = own_mark();
+      if (failure.starts_with(not_marked)) {
+        EXPECT_EQ(mark, "N") << failure;
+      } else if (!failure.starts_with(printed_but)) {
+        EXPECT_EQ(mark, "S") << failure;
+      }
+      // A notice that is reported may be lost; the mark stands all the same.
+      if (notice_reported) {
+        EXPECT_LE(own_notices(), 1U);
+      } else {
+        EXPECT_EQ(own_notices(), mark == "S" ? 1U : 0U) << failure;
+      }
+    }
+    // The account's open, read and unlock; the loan entries' open; the begin; the movements'
+    // open, read and update; the notice's open and insert; the movements' next read and close;
+    // the commit. Without transactions neither the begin nor the commit.
+    EXPECT_EQ(points, mode == "2" ? 11 : 13) << program;
   }
 }
 
@@ -347,6 +529,24 @@ TEST_F(FailedCreditNote, WhoseAmountIsNoNumberIsNotPrinted) {
   EXPECT_EQ(take_printed(),
             (Strings{line_of({{1, "     1,000.00"}, {15, "          .05"}, {29, "     1,000.05"}}),
                      "MIL CON 05/100", "<end>"}));
+}
+
+TEST_F(FailedCreditNote, WhoseDateIsNoDateIsNotPrinted) {
+  write_model("NOTA", {"{FECHA}"});
+  for (const std::string& date :
+       {std::string(8, ' '), std::string(8, '0'), std::string(8, '\0'), std::string{"20241305"},
+        std::string{"20240332"}, std::string{"20230229"}, std::string{"00000305"},
+        std::string{"2024O305"}}) {
+    SCOPED_TRACE(testing::Message() << "date \"" << date << '"');
+    note.note_date = date;
+    print_note();
+    EXPECT_EQ(take_failure(), "La fecha de la nota no es v\xE1lida");
+    EXPECT_EQ(take_printed(), Strings{});
+  }
+  note.note_date = "20240229";
+  print_note();
+  EXPECT_EQ(take_failure(), "");
+  EXPECT_EQ(take_printed(), (Strings{"29/02/2024", "<end>"}));
 }
 
 TEST_F(FailedCreditNote, IsAMissingModelOnlyWhereTheFileHandlerFindsNone) {
