@@ -1,7 +1,8 @@
 // VORPA04R: rebuilds the voided-checks file by copying it, record by record, into a new file that
-// then takes its place. The old file steps aside only once the new one is whole, and is removed
-// only once the new one has its path; whatever a rebuild cut short leaves, the next rebuild on the
-// station finds under the same names and settles before it begins.
+// then takes its place. The rebuild holds the old file to itself while it copies, so that no other
+// station writes a record that the copy would miss. The old file steps aside only once the new one
+// is whole, and is removed only once the new one has its path; whatever a rebuild cut short leaves,
+// the next rebuild on the station finds under the same names and settles before it begins.
 #include <optional>
 
 #include "COPYS/file_access/file_creation.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr Label MODULE_LABEL = VoidedCheckFile::MODULE;
 constexpr Creator CREATOR = cancelled("VORPR01");
+
+/// A refused renaming is reported under a number that no operation of the record manager has, so
+/// that the report reads as no failed call of it.
+constexpr auto REFUSED_RENAMING_REPORTED_AS = static_cast<Operation>(99);
 
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
@@ -46,13 +51,13 @@ class Rebuild {
       return;
     }
     if (!settles_earlier_rebuild()) return;
-    Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) {
       if (!restores_rebuild_file()) return;
-      status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+      status = open_held(location_.path);
     }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-    if (!settles_leftover_rebuild_file()) {
+    if (!settles_leftover_rebuild_file(false)) {
       close(source_, location_.path);
       return;
     }
@@ -70,54 +75,87 @@ class Rebuild {
   /// file left aside comes back under the path, unless another file has the path by now.
   bool settles_earlier_rebuild() {
     copy_back_.discard();
+    PlacementName& aside_name = copy_back_.aside_name();
+    const std::optional<bool> aside = is_there(bytes_of(aside_name));
+    if (!aside) return false;
+    if (!*aside) return true;
+    if (!takes_in_old_file(aside_name)) return false;
     if (copy_back_.settle_aside_file()) return true;
-    fail_naming(copy_back_.aside_name().trimmed());
+    fail_naming(aside_name.trimmed());
     return false;
+  }
+
+  /// The old file waits aside. Where a file has been made at the path meanwhile (a module that
+  /// found the path empty), each record of the old file that it lacks is put into it, so that the
+  /// old file can go. False when that fails: the old file then stays aside for the next rebuild.
+  bool takes_in_old_file(PlacementName& aside_name) {
+    const Status status = open_held(location_.path);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
+    if (!succeeded(BTR_OPEN, status)) return false;
+    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
+    taken = taken && source_has_every_key_of_target(true).has_value();
+    taken = close(target_, bytes_of(aside_name)) && taken;
+    return close(source_, location_.path) && taken;
   }
 
   /// The path holds no file. A rebuild file that an earlier rebuild left may hold the only copy of
   /// the records (the old file was removed before the rebuild file could take the path): it takes
   /// the path first, and is then rebuilt like any file. False when the path stays empty.
   bool restores_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) != LegacyPresence::PRESENT) return false;
-    if (places_rebuild_file(EarlierFile::KEPT)) return true;
+    const std::optional<bool> left = is_there(bytes_of(rebuild_file_name_));
+    if (left && !*left) return false;
+    if (left && places_rebuild_file(EarlierFile::KEPT)) return true;
     fail_naming(rebuild_file_name_.trimmed());
     return false;
   }
 
-  /// A rebuild file that an earlier rebuild left beside the file of the path goes when that file
-  /// holds a record of each of its keys: the earlier rebuild ended before its file took the path,
-  /// or after. One with a record that the path's file lacks may be that record's only copy: both
-  /// files then stay as they are, and the message names it.
-  bool settles_leftover_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) == LegacyPresence::ABSENT) return true;
+  /// A rebuild file left beside the file of the path goes once that file holds a record of each of
+  /// its keys, with `takes_missing_records` once those that it lacked have been put into it. An
+  /// earlier rebuild left it before its file took the path, or after; one of its records that the
+  /// path's file lacks may be that record's only copy: both files then stay as they are, and the
+  /// message names it.
+  bool settles_leftover_rebuild_file(bool takes_missing_records) {
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
-    const std::optional<bool> found = source_has_every_key_of_target();
+    const std::optional<bool> found = source_has_every_key_of_target(takes_missing_records);
     if (!close(target_, rebuild_file_name_) || !found) return false;
     if (!*found) {
       fail_naming(rebuild_file_name_.trimmed());
       return false;
     }
-    const CallResult removal = remove_file(bytes_of(rebuild_file_name_));
-    return is_not_found(removal) || succeeded(REMOVAL_REPORTED_AS, removal);
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(rebuild_file_name_));
+    if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
+    return removal.done;
   }
 
-  /// Nothing when a read fails.
-  std::optional<bool> source_has_every_key_of_target() {
+  /// Whether the source holds a record of each key of the target, once `takes_missing_records` has
+  /// put those that it lacked into it. Nothing when a read or an insert fails.
+  std::optional<bool> source_has_every_key_of_target(bool takes_missing_records) {
     record_ = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
-    Status read = target_.request(common_area_, BTR_GET_GREATER_OR_EQUAL, record_);
-    for (; read == BTR_STATUS_SUCCESS;
-         read = target_.request(common_area_, BTR_GET_NEXT, record_)) {
+    Operation reading = BTR_GET_GREATER_OR_EQUAL;
+    std::optional<VoidedCheckRecord> last_read;
+    Status read;
+    for (; (read = target_.request(common_area_, reading, record_)) == BTR_STATUS_SUCCESS;
+         reading = BTR_GET_NEXT) {
+      last_read = record_;
       VoidedCheckRecord found = record_;
       const Status look_up = source_.request(common_area_, BTR_GET_EQUAL, found);
-      if (look_up == BTR_STATUS_KEY_NOT_FOUND) return false;
-      if (!succeeded(BTR_GET_EQUAL, look_up)) return std::nullopt;
+      if (look_up == BTR_STATUS_KEY_NOT_FOUND) {
+        if (!takes_missing_records) return false;
+        if (!succeeded(BTR_INSERT, source_.request(common_area_, BTR_INSERT, record_))) {
+          return std::nullopt;
+        }
+      } else if (!succeeded(BTR_GET_EQUAL, look_up)) {
+        return std::nullopt;
+      }
     }
-    if (read == BTR_STATUS_END_OF_FILE) return true;
-    report(BTR_GET_NEXT, read);
-    return std::nullopt;
+    if (read != BTR_STATUS_END_OF_FILE) {
+      report(reading, read);
+      return std::nullopt;
+    }
+    if (!ends_after(target_, reading, last_read)) return std::nullopt;
+    return true;
   }
 
   /// The rebuild file takes the path by a renaming or, where that is refused (the current directory
@@ -132,7 +170,7 @@ class Rebuild {
       case FilePlacement::Outcome::NOT_PLACED:
         break;
     }
-    report(RENAMING_REPORTED_AS, result_status(rebuild_file_.renaming_result()));
+    report(REFUSED_RENAMING_REPORTED_AS, result_status(rebuild_file_.renaming_result()));
     return copies_back(earlier);
   }
 
@@ -156,7 +194,7 @@ class Rebuild {
           fail_naming(copy_back_.aside_name().trimmed());
           return false;
         case FilePlacement::Outcome::NOT_PLACED:
-          report(RENAMING_REPORTED_AS, result_status(copy_back_.renaming_result()));
+          report(REFUSED_RENAMING_REPORTED_AS, result_status(copy_back_.renaming_result()));
           break;
       }
     }
@@ -165,16 +203,17 @@ class Rebuild {
   }
 
   /// After a rebuild file that could not take the path: the path then holds the old file, unless
-  /// another station has put one there meanwhile. The rebuild file goes, as after any failed copy,
-  /// once the file at the path holds each of its keys; otherwise the message names it.
+  /// another station has put one there meanwhile. The records of the rebuild file that the file at
+  /// the path lacks are put into it, and the rebuild file then goes; where that fails, the message
+  /// names it.
   void settle_rebuild_file_left() {
-    const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    const Status status = open_held(location_.path);
     if (status != BTR_STATUS_SUCCESS) {
       if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    settles_leftover_rebuild_file();
+    settles_leftover_rebuild_file(true);
     close(source_, location_.path);
   }
 
@@ -202,22 +241,65 @@ class Rebuild {
                                 read == BTR_STATUS_FILE_NOT_OPEN || read == BTR_STATUS_NO_SUCH_KEY;
     if (has_no_records || !succeeded(BTR_GET_GREATER_OR_EQUAL, read)) return false;
 
+    std::optional<VoidedCheckRecord> last_copied;
     do {
       if (!succeeded(BTR_INSERT, target_.request(common_area_, BTR_INSERT, record_))) return false;
+      last_copied = record_;
       read = source_.request(common_area_, BTR_GET_NEXT, record_);
     } while (read == BTR_STATUS_SUCCESS);
-    return read == BTR_STATUS_END_OF_FILE || succeeded(BTR_GET_NEXT, read);
+    if (read != BTR_STATUS_END_OF_FILE) {
+      report(BTR_GET_NEXT, read);
+      return false;
+    }
+    return ends_after(source_, BTR_GET_NEXT, last_copied);
   }
 
+  /// Whether the file ends after `last_read`, the last record that a reading in key order gave
+  /// before `reading` answered its end of file (nothing where the first read did). An end that
+  /// comes too early must not let a part of a file stand for the whole: it is reported as the read
+  /// that gave it.
+  bool ends_after(KeyedFile& file, Operation reading,
+                  const std::optional<VoidedCheckRecord>& last_read) {
+    auto last = filled_with<VoidedCheckRecord>('\0');
+    const Status status = file.request(common_area_, BTR_GET_LAST, last);
+    const bool is_empty = status == BTR_STATUS_END_OF_FILE;
+    if (!is_empty && !succeeded(BTR_GET_LAST, status)) return false;
+    const std::size_t length = location_.record_length.value();
+    const bool ends = last_read ? !is_empty && text_of(last).substr(0, length) ==
+                                                   text_of(*last_read).substr(0, length)
+                                : is_empty;
+    if (!ends) report(reading, BTR_STATUS_END_OF_FILE);
+    return ends;
+  }
+
+  /// Whether a file is there, by the record manager's own word: its Open answers 12 for a file
+  /// that is not. Nothing, reported, where the Open answers anything else.
+  std::optional<bool> is_there(std::span<char> name) {
+    const Status status = target_.open(common_area_, name, OPEN_MODE_READ_ONLY, bytes_of(record_),
+                                       location_.record_length);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
+    if (!succeeded(BTR_OPEN, status)) return std::nullopt;
+    const Status closing = target_.close(common_area_, name, bytes_of(record_));
+    if (closing != BTR_STATUS_SUCCESS) report(BTR_CLOSE, closing);
+    return true;
+  }
+
+  /// The voided-checks file, open to this rebuild alone: another station's open meanwhile is
+  /// refused, and none of its writes can be missing from the copy.
+  Status open_held(FilePath& path) { return open(source_, path, OPEN_MODE_EXCLUSIVE); }
+
+  Status open(KeyedFile& file, std::span<char> name, OpenMode mode) {
+    return file.open(common_area_, name, mode, bytes_of(record_), location_.record_length);
+  }
   Status open(KeyedFile& file, FilePath& path, OpenMode mode) {
-    return file.open(common_area_, bytes_of(path), mode, bytes_of(record_),
-                     location_.record_length);
+    return open(file, bytes_of(path), mode);
   }
 
-  bool close(KeyedFile& file, FilePath& path) {
+  bool close(KeyedFile& file, std::span<char> name) {
     return !file.is_open() ||
-           succeeded(BTR_CLOSE, file.close(common_area_, bytes_of(path), bytes_of(record_)));
+           succeeded(BTR_CLOSE, file.close(common_area_, name, bytes_of(record_)));
   }
+  bool close(KeyedFile& file, FilePath& path) { return close(file, bytes_of(path)); }
 
   bool close_both(FilePath& source_path, FilePath& target_path) {
     const bool source_closed = close(source_, source_path);

@@ -128,7 +128,7 @@ class RebuildAtItsPath : public Rebuild {
   static constexpr std::string_view REBUILD_FILE = "00000007";
   static constexpr std::string_view COPY_BACK = R"(D:\CHEQUES\ANULADOS.DAT.00000007.new)";
   static constexpr std::string_view ASIDE = R"(D:\CHEQUES\ANULADOS.DAT.00000007.old)";
-  static constexpr const char* REFUSED_RENAMING = "VORPA04 14 85";
+  static constexpr const char* REFUSED_RENAMING = "VORPA04 99 85";
 
   RebuildAtItsPath() {
     make_folder(FOLDER);
@@ -218,9 +218,13 @@ TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
   rebuild();
   EXPECT_THAT(
       calls.take(),
-      ElementsAre("GUMBA02 5", "REMOVE", "EXIST", "_BTRV 0", "EXIST", "VORPR01", "cancel VORPR01",
-                  "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 2",
-                  "_BTRV 6", "_BTRV 1", "_BTRV 1",
+      ElementsAre("GUMBA02 5",
+                  // Nothing is left of an earlier rebuild: no copy back, no old file aside; the old
+                  // file is opened to the rebuild alone; no rebuild file is left.
+                  "REMOVE", "_BTRV 0", "_BTRV 0", "_BTRV 0",
+                  // The copy, whose end is checked against the old file's last record.
+                  "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6",
+                  "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 13", "_BTRV 1", "_BTRV 1",
                   // The old file steps aside for the new one, and goes once that has its path.
                   "RENAME", "EXIST", "EXIST", "RENAME", "RENAME", "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
@@ -228,7 +232,10 @@ TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
 }
 
 TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
-  for (int failing = 1; failing <= 12; ++failing) {
+  // The tests for the old file aside and for a rebuild file left, the old file's open, the
+  // creation, the copy's open, its first read, three inserts and reads, the read of the last
+  // record, and the two closes.
+  for (int failing = 1; failing <= 15; ++failing) {
     SCOPED_TRACE(failing);
     {
       int count = 0;
@@ -294,7 +301,7 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
         Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
-        Case{BTR_OPEN, REBUILD_FILE, 2, "VORPA04 0 2"},
+        Case{BTR_OPEN, REBUILD_FILE, 3, "VORPA04 0 2"},  // after the test for one left, the copy
         Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 1, "VORPA04 9 2"},
         Case{BTR_GET_NEXT, REBUILD_FILE, 2, "VORPA04 6 2"},
         Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
@@ -334,8 +341,9 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
 }
 
 // A file that another station makes at the path while the old one is aside takes its place. Should
-// the copy back then fail, the rebuild file holds the only copy of the records: it stays, named.
-TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile) {
+// the copy back then fail, the rebuild file's records go into that file, beside the other
+// station's.
+TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileGivesItTheRecords) {
   VoidedCheckRecord made_anew;
   made_anew.check_number = "9";
   int refusals = 0;
@@ -354,14 +362,11 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile)
     const bool fails = call.operation == BTR_INSERT && call.file == COPY_BACK;
     return fails ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
   }};
-  rebuild({std::string{REBUILD_FILE}});
+  rebuild();
   EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2"));
-  EXPECT_EQ(common_area.error_flag, "1");
-  EXPECT_EQ(common_area.message_text.trimmed(),
-            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
-  EXPECT_EQ(records_on_file(), Strings{std::string{text_of(made_anew)}});
-  catalogue("VORPA04", REBUILD_FILE, 219);
-  EXPECT_EQ(records_on_file(), stored);
+  EXPECT_EQ(common_area.error_flag, "0");
+  stored.emplace_back(text_of(made_anew));
+  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
 // An old file left aside that cannot come back under the empty path is named, and nothing is
@@ -384,26 +389,50 @@ TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
   EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
-// A rebuild cut short while the old file is aside leaves every record in its rebuild file too. A
-// module that opens the file meanwhile makes an empty one at the path, which keeps it: the old file
-// goes, and the rebuild file stays, named.
-TEST_F(RebuildAtItsPath, AFileMadeAtThePathWhileTheOldOneIsAsideLeavesTheRebuildFileNamed) {
-  std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
-  std::filesystem::rename(path_of(PATH), path_of(ASIDE));
-  {
-    FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
-    auto check = blank<VoidedCheckRecord>();
-    EXPECT_EQ(module.get_equal(check), BTR_STATUS_KEY_NOT_FOUND);
-    module.close();
+// A rebuild cut short while the old file is aside, the path empty, leaves every record in its copy
+// too. A check voided meanwhile makes a new file at the path; the next rebuild puts the old file's
+// records into it, beside that check, and then rebuilds it.
+TEST_F(RebuildAtItsPath, ACheckVoidedWhileTheOldFileIsAsideKeepsItsPlaceBesideTheOldRecords) {
+  struct Case {
+    bool renamings_refused;
+    int killed_at_renaming;  ///< the one that would give the path its new file
+    Strings left;            ///< beside the path, and in the current directory
+  };
+  for (const Case& c :
+       {Case{false, 3, {"ANULADOS.DAT.00000007.old", "00000007"}},
+        Case{true, 7, {"ANULADOS.DAT.00000007.new", "ANULADOS.DAT.00000007.old", "00000007"}}}) {
+    SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
+    {
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      ASSERT_TRUE(
+          killed_at_call({"RENAME"}, c.killed_at_renaming, [&] { VORPA04R(&common_area); }));
+    }
+    Strings left = files_in(FOLDER);
+    std::ranges::move(files_in("."), std::back_inserter(left));
+    EXPECT_EQ(left, c.left);
+
+    VoidedCheckRecord voided;
+    voided.check_number = "5";
+    store<VoidedCheckFile>({voided});
+    {
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      rebuild();
+    }
+    const Strings reports = take_reports();
+    EXPECT_TRUE(std::ranges::all_of(reports, [](const auto& r) { return r == REFUSED_RENAMING; }))
+        << testing::PrintToString(reports);
+    EXPECT_EQ(common_area.error_flag, "0");
+    Strings expected = stored;
+    expected.emplace_back(text_of(voided));
+    EXPECT_EQ(records_on_file(), expected);
+    EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+    EXPECT_EQ(files_in("."), Strings{});
+
+    std::filesystem::remove(path_of(PATH));
+    store_checks();
   }
-  rebuild({std::string{REBUILD_FILE}});
-  EXPECT_EQ(common_area.error_flag, "1");
-  EXPECT_EQ(common_area.message_text.trimmed(),
-            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
-  EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
-  EXPECT_THAT(records_on_file(), testing::IsEmpty());
-  catalogue("VORPA04", REBUILD_FILE, 219);
-  EXPECT_EQ(records_on_file(), stored);
 }
 
 // A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
@@ -455,11 +484,12 @@ TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
 // beside it.
 TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
   // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
-  // the test for the old file aside), the old file's open and the test for a rebuild file left.
+  // the open that finds no old file aside), the old file's open and the open that finds no
+  // rebuild file left.
   constexpr int BEGINNING = 2 + 4;
   // The creation of a file and its record manager's Create, its open, the first read, an insert
-  // and a read for each of three checks, and the two closes.
-  constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 2;
+  // and a read for each of three checks, the read of the last record, and the two closes.
+  constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 1 + 2;
   // The renaming refused while the path has the old file, the tests for the two files, the old
   // file aside, the renaming, the removal of the old file.
   constexpr int PLACEMENT = 6;
@@ -469,12 +499,13 @@ TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
   // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
   constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
   // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-  // not found it and the test has found the rebuild file: its renaming, the open and the test
-  // again.
-  constexpr int RESTORING = 3;
-  // Its renaming refused and the test for it, its copy back under the path's working name (with
-  // its open), which takes the path at once, the rebuild file's removal, the open and the test.
-  constexpr int RESTORING_BY_COPY_BACK = 2 + (1 + COPY + 1 + 1) + 2;
+  // not found it: the open and close that find the rebuild file, its renaming, and the old file's
+  // open again.
+  constexpr int RESTORING = 2 + 1 + 1;
+  // The open and close that find it, its renaming refused and the test for it, its copy back
+  // under the path's working name (with its open), which takes the path at once, the rebuild
+  // file's removal, and the old file's open again.
+  constexpr int RESTORING_BY_COPY_BACK = 2 + 2 + (1 + COPY + 1 + 1) + 1;
 
   const auto as_stored = [] {};
   const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
