@@ -369,6 +369,109 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileGivesItTheRecords) {
   EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
+// While the rebuild copies, the old file is its alone: another station that voids a check then is
+// refused, and told so, instead of writing a check that the copy has already passed or is yet to
+// reach.
+TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
+  VoidedCheckRecord sorts_first;
+  VoidedCheckRecord sorts_last;
+  sorts_last.check_number = "9";
+  int paused_at = 1;
+  int old_file_closed_at = 0;
+  for (;; ++paused_at) {
+    SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+    {
+      int calls = 0;
+      bool held = false;
+      RecordManagerFaults pause{[&](const RecordManagerCall& call) {
+        if (call.operation == BTR_OPEN && call.file == PATH) {
+          held = true;
+        } else if (held && ++calls == paused_at) {
+          const int status = as_other_station([&] {
+            common_area.station_number = "00000008";
+            take_reports();
+            FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+            const Status first = module.insert(sorts_first);
+            const Status last = module.insert(sorts_last);
+            const bool told = take_reports() == Strings{"VORPA04 0 88", "VORPA04 0 88"};
+            return told && first == last ? first : 0;
+          });
+          EXPECT_EQ(status, BTR_STATUS_MODE_CLASH);
+        }
+        if (held && call.operation == BTR_CLOSE && call.file == PATH) {
+          held = false;
+          old_file_closed_at = calls;
+        }
+        return BTR_STATUS_SUCCESS;
+      }};
+      rebuild();
+    }
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    ASSERT_LE(paused_at, old_file_closed_at);
+    if (paused_at == old_file_closed_at) break;
+  }
+  // The open that finds no rebuild file left, the creation, the copy's open, the first read, an
+  // insert and a read for each of the three checks, the read of the last record, and the old
+  // file's close.
+  EXPECT_EQ(paused_at, 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1);
+}
+
+// A read that answers end of file before the file's end lets no part of a file stand for the
+// whole: not the copy of the old file, nor its copy back, nor the old file taken into a file made
+// at the path while it was aside. The read is reported, and the files stay as they were.
+TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
+  struct Case {
+    std::string_view file;
+    Operation operation;
+    int nth;
+    const char* reported;
+    bool renamings_refused = false;
+    bool old_file_aside = false;  ///< and a check voided meanwhile at the path
+  };
+  for (const Case& c :
+       {Case{PATH, BTR_GET_NEXT, 1, "VORPA04 6 9"}, Case{PATH, BTR_GET_NEXT, 2, "VORPA04 6 9"},
+        Case{REBUILD_FILE, BTR_GET_NEXT, 2, "VORPA04 6 9", true},
+        Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
+        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
+    Strings expected = stored;
+    if (c.old_file_aside) {
+      std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+      VoidedCheckRecord voided;
+      voided.check_number = "5";
+      store<VoidedCheckFile>({voided});
+      expected.emplace_back(text_of(voided));
+    }
+    const Strings on_file = records_on_file();
+    {
+      int reads = 0;
+      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        const bool counted = call.file == c.file && call.operation == c.operation;
+        return counted && ++reads == c.nth ? BTR_STATUS_END_OF_FILE : BTR_STATUS_SUCCESS;
+      }};
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      rebuild();
+    }
+    Strings reports{c.reported};
+    if (c.renamings_refused) reports.insert(reports.begin(), REFUSED_RENAMING);
+    EXPECT_EQ(take_reports(), reports);
+    EXPECT_EQ(common_area.error_flag, "0");
+    if (c.old_file_aside) {
+      EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
+      rebuild();  // and the next rebuild takes the old file in
+    } else {
+      EXPECT_EQ(records_on_file(), on_file);
+    }
+    stored = expected;
+    EXPECT_TRUE(every_check_at_the_path_alone());
+
+    std::filesystem::remove(path_of(PATH));
+    store_checks();
+    stored = records_on_file();
+  }
+}
+
 // An old file left aside that cannot come back under the empty path is named, and nothing is
 // rebuilt until it is back.
 TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
