@@ -97,6 +97,25 @@ TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
   EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
 }
 
+/// EXIST and REMOVE answering `code` for a file that is not there, where the stand-ins answer "12".
+class MissingFilesAnswered {
+ public:
+  explicit MissingFilesAnswered(std::string_view code)
+      : exist_{"EXIST", answer(code)}, remove_{"REMOVE", answer(code)} {}
+
+ private:
+  static std::function<void(Call&)> answer(std::string_view code) {
+    return [code](Call& call) {
+      call.forward();
+      auto& result = call.at<CallResult>(call.arguments.size() - 1);
+      if (result == "12") result = code;
+    };
+  }
+
+  Interceptor exist_;
+  Interceptor remove_;
+};
+
 class Rebuild : public TreasuryTest {
  protected:
   Rebuild() {
@@ -208,6 +227,43 @@ class RebuildAtItsPath : public Rebuild {
       if (!left || !only_refusals) break;
     }
     return n - 1;
+  }
+
+  /// Walks the kill points from the file as stored and from a rebuild file left alone, with the
+  /// renamings made and refused; each walk counts the points worked out below.
+  void walk_every_kill_point() {
+    // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
+    // the open that finds no old file aside), the old file's open and the open that finds no
+    // rebuild file left.
+    constexpr int BEGINNING = 2 + 4;
+    // The creation of a file and its record manager's Create, its open, the first read, an insert
+    // and a read for each of three checks, the read of the last record, and the two closes.
+    constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 1 + 2;
+    // The renaming refused while the path has the old file, the tests for the two files, the old
+    // file aside, the renaming, the removal of the old file.
+    constexpr int PLACEMENT = 6;
+    // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
+    // and the old file back.
+    constexpr int REFUSED_PLACEMENT = 8;
+    // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
+    constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
+    // The rebuild file left alone takes the path before the rebuild, once the old file's open has
+    // not found it: the open and close that find the rebuild file, its renaming, and the old file's
+    // open again.
+    constexpr int RESTORING = 2 + 1 + 1;
+    // The open and close that find it, its renaming refused and the test for it, its copy back
+    // under the path's working name (with its open), which takes the path at once, the rebuild
+    // file's removal, and the old file's open again.
+    constexpr int RESTORING_BY_COPY_BACK = 2 + 2 + (1 + COPY + 1 + 1) + 1;
+
+    const auto as_stored = [] {};
+    const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
+    EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+    EXPECT_EQ(walk_kill_points(as_stored, true),
+              BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+    EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
+    EXPECT_EQ(walk_kill_points(left_alone, true),
+              BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
   }
 
   Strings stored;
@@ -586,37 +642,30 @@ TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
 // Killed at any point and run again, the rebuild leaves every check at the path, and nothing
 // beside it.
 TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
-  // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
-  // the open that finds no old file aside), the old file's open and the open that finds no
-  // rebuild file left.
-  constexpr int BEGINNING = 2 + 4;
-  // The creation of a file and its record manager's Create, its open, the first read, an insert
-  // and a read for each of three checks, the read of the last record, and the two closes.
-  constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 1 + 2;
-  // The renaming refused while the path has the old file, the tests for the two files, the old
-  // file aside, the renaming, the removal of the old file.
-  constexpr int PLACEMENT = 6;
-  // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
-  // and the old file back.
-  constexpr int REFUSED_PLACEMENT = 8;
-  // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
-  constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
-  // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-  // not found it: the open and close that find the rebuild file, its renaming, and the old file's
-  // open again.
-  constexpr int RESTORING = 2 + 1 + 1;
-  // The open and close that find it, its renaming refused and the test for it, its copy back
-  // under the path's working name (with its open), which takes the path at once, the rebuild
-  // file's removal, and the old file's open again.
-  constexpr int RESTORING_BY_COPY_BACK = 2 + 2 + (1 + COPY + 1 + 1) + 1;
+  walk_every_kill_point();
+}
 
-  const auto as_stored = [] {};
-  const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
-  EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
-  EXPECT_EQ(walk_kill_points(as_stored, true), BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
-  EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
-  EXPECT_EQ(walk_kill_points(left_alone, true),
-            BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+// A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
+// missing only on the record manager's word, and never names one that is not there.
+TEST_F(RebuildAtItsPath, ASuiteThatAnswersAnotherCodeForAMissingFileLosesNothing) {
+  for (const std::string_view code : {"35", "01", "99"}) {
+    SCOPED_TRACE(code);
+    const MissingFilesAnswered answered{code};
+    rebuild();
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    {
+      const Interceptor rename{"RENAME", refuse_across_folders};
+      rebuild();
+    }
+    EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    leave_the_records_in_the_rebuild_file_alone();
+    rebuild();
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    EXPECT_EQ(common_area.error_flag, "0");
+  }
+  const MissingFilesAnswered answered{"35"};
+  walk_every_kill_point();
 }
 
 }  // namespace
