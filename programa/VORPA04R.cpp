@@ -29,6 +29,10 @@ constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
 
 using EarlierFile = FilePlacement::EarlierFile;
 
+/// What becomes of the records of a file beside the path's that the path's file lacks: they stay
+/// apart, or are put into the path's file.
+enum class LackedRecords { KEPT_APART, TAKEN_IN };
+
 /// The files of one rebuild: the voided-checks file at its path; the rebuild file, the station's
 /// number in the current directory, into which the records are copied and which then takes the
 /// path; and, where the renaming across folders is refused, a copy back of the rebuild file under
@@ -57,7 +61,7 @@ class Rebuild {
       status = open_held(location_.path);
     }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-    if (!settles_leftover_rebuild_file(false)) {
+    if (!settles_leftover_rebuild_file(LackedRecords::KEPT_APART)) {
       close(source_, location_.path);
       return;
     }
@@ -72,7 +76,8 @@ class Rebuild {
 
  private:
   /// A copy back cut short goes: the records it was copying are still in the rebuild file. An old
-  /// file left aside comes back under the path, unless another file has the path by now.
+  /// file left aside comes back under the path or, where another file has the path by now, goes
+  /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
     copy_back_.discard();
     PlacementName& aside_name = copy_back_.aside_name();
@@ -93,7 +98,7 @@ class Rebuild {
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
     bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
-    taken = taken && source_has_every_key_of_target(true).has_value();
+    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
     taken = close(target_, bytes_of(aside_name)) && taken;
     return close(source_, location_.path) && taken;
   }
@@ -110,15 +115,15 @@ class Rebuild {
   }
 
   /// A rebuild file left beside the file of the path goes once that file holds a record of each of
-  /// its keys, with `takes_missing_records` once those that it lacked have been put into it. An
-  /// earlier rebuild left it before its file took the path, or after; one of its records that the
-  /// path's file lacks may be that record's only copy: both files then stay as they are, and the
-  /// message names it.
-  bool settles_leftover_rebuild_file(bool takes_missing_records) {
+  /// its keys, those that it lacked taken in where `lacked` says so. An earlier rebuild left it
+  /// before its file took the path, or after; one of its records that the path's file lacks may be
+  /// that record's only copy: kept apart, both files then stay as they are, and the message names
+  /// the rebuild file.
+  bool settles_leftover_rebuild_file(LackedRecords lacked) {
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
-    const std::optional<bool> found = source_has_every_key_of_target(takes_missing_records);
+    const std::optional<bool> found = source_has_every_key_of_target(lacked);
     if (!close(target_, rebuild_file_name_) || !found) return false;
     if (!*found) {
       fail_naming(rebuild_file_name_.trimmed());
@@ -129,9 +134,9 @@ class Rebuild {
     return removal.done;
   }
 
-  /// Whether the source holds a record of each key of the target, once `takes_missing_records` has
-  /// put those that it lacked into it. Nothing when a read or an insert fails.
-  std::optional<bool> source_has_every_key_of_target(bool takes_missing_records) {
+  /// Whether the source holds a record of each key of the target, once those that it lacked have
+  /// been taken in where `lacked` says so. Nothing when a read or an insert fails.
+  std::optional<bool> source_has_every_key_of_target(LackedRecords lacked) {
     record_ = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
     Operation reading = BTR_GET_GREATER_OR_EQUAL;
     std::optional<VoidedCheckRecord> last_read;
@@ -142,7 +147,7 @@ class Rebuild {
       VoidedCheckRecord found = record_;
       const Status look_up = source_.request(common_area_, BTR_GET_EQUAL, found);
       if (look_up == BTR_STATUS_KEY_NOT_FOUND) {
-        if (!takes_missing_records) return false;
+        if (lacked == LackedRecords::KEPT_APART) return false;
         if (!succeeded(BTR_INSERT, source_.request(common_area_, BTR_INSERT, record_))) {
           return std::nullopt;
         }
@@ -213,7 +218,7 @@ class Rebuild {
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    settles_leftover_rebuild_file(true);
+    settles_leftover_rebuild_file(LackedRecords::TAKEN_IN);
     close(source_, location_.path);
   }
 
@@ -310,10 +315,6 @@ class Rebuild {
   bool succeeded(Operation operation, Status status) {
     if (status != BTR_STATUS_SUCCESS) report(operation, status);
     return status == BTR_STATUS_SUCCESS;
-  }
-
-  bool succeeded(Operation operation, const CallResult& result) {
-    return succeeded(operation, result_status(result));
   }
 
   void report(Operation operation, Status status) {
