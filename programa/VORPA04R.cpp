@@ -179,18 +179,23 @@ class Rebuild {
     return copies_back(earlier);
   }
 
-  /// Copies the rebuild file under the path's working name, which then takes the path. The rebuild
-  /// file goes once the copy has the path. A copy that fails goes; one that cannot be removed is
-  /// removed by the next rebuild.
+  /// Copies a whole file again under the path's working name, which then takes the path: where the
+  /// path has no file, the rebuild file; otherwise the file at the path, held again, once it has
+  /// taken in whatever of the rebuild file it lacks (another station may have put a file there
+  /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
+  /// cannot be removed is removed by the next rebuild.
   bool copies_back(EarlierFile earlier) {
     if (copy_back_.working_name().trimmed().size() > FilePath::WIDTH) {
       report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
       return false;
     }
     FilePath copy_name = copy_back_.working_name().trimmed();
-    const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
+    FilePath& copied_file = earlier == EarlierFile::KEPT ? rebuild_file_name_ : location_.path;
+    const bool opened = earlier == EarlierFile::KEPT
+                            ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
+                            : holds_the_rebuild_files_records();
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
-    if (close_both(rebuild_file_name_, copy_name) && copied) {
+    if (close_both(copied_file, copy_name) && copied) {
       switch (copy_back_.put_in_place(earlier)) {
         case FilePlacement::Outcome::PLACED:
           remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
@@ -205,6 +210,15 @@ class Rebuild {
     }
     copy_back_.discard();
     return false;
+  }
+
+  /// Holds the file at the path again, and puts into it the records of the rebuild file that it
+  /// lacks. False when that fails.
+  bool holds_the_rebuild_files_records() {
+    if (!succeeded(BTR_OPEN, open_held(location_.path))) return false;
+    bool taken = succeeded(BTR_OPEN, open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
+    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
+    return close(target_, rebuild_file_name_) && taken;
   }
 
   /// After a rebuild file that could not take the path: the path then holds the old file, unless

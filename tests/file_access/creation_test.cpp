@@ -245,8 +245,11 @@ class RebuildAtItsPath : public Rebuild {
     // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
     // and the old file back.
     constexpr int REFUSED_PLACEMENT = 8;
-    // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
-    constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
+    // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
+    // read for each of three checks, the read of its last record and its close; the copy back and
+    // its placement, the rebuild file's removal.
+    constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
+    constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
     // The rebuild file left alone takes the path before the rebuild, once the old file's open has
     // not found it: the open and close that find the rebuild file, its renaming, and the old file's
     // open again.
@@ -427,49 +430,63 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileGivesItTheRecords) {
 
 // While the rebuild copies, the old file is its alone: another station that voids a check then is
 // refused, and told so, instead of writing a check that the copy has already passed or is yet to
-// reach.
+// reach. So it is while the old file is copied again beside the path, where the renaming across
+// folders is refused.
 TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
   VoidedCheckRecord sorts_first;
   VoidedCheckRecord sorts_last;
   sorts_last.check_number = "9";
-  int paused_at = 1;
-  int old_file_closed_at = 0;
-  for (;; ++paused_at) {
-    SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
-    {
-      int calls = 0;
-      bool held = false;
-      RecordManagerFaults pause{[&](const RecordManagerCall& call) {
-        if (call.operation == BTR_OPEN && call.file == PATH) {
-          held = true;
-        } else if (held && ++calls == paused_at) {
-          const int status = as_other_station([&] {
-            common_area.station_number = "00000008";
-            take_reports();
-            FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
-            const Status first = module.insert(sorts_first);
-            const Status last = module.insert(sorts_last);
-            const bool told = take_reports() == Strings{"VORPA04 0 88", "VORPA04 0 88"};
-            return told && first == last ? first : 0;
-          });
-          EXPECT_EQ(status, BTR_STATUS_MODE_CLASH);
-        }
-        if (held && call.operation == BTR_CLOSE && call.file == PATH) {
-          held = false;
-          old_file_closed_at = calls;
-        }
-        return BTR_STATUS_SUCCESS;
-      }};
-      rebuild();
-    }
-    EXPECT_TRUE(every_check_at_the_path_alone());
-    ASSERT_LE(paused_at, old_file_closed_at);
-    if (paused_at == old_file_closed_at) break;
-  }
   // The open that finds no rebuild file left, the creation, the copy's open, the first read, an
   // insert and a read for each of the three checks, the read of the last record, and the old
   // file's close.
-  EXPECT_EQ(paused_at, 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1);
+  constexpr int HELD_FOR_COPY = 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1;
+  // Held again: the rebuild file's open, its first read, a look-up in the old file and a read for
+  // each of the three checks, the read of its last record and its close; then the copy back, as
+  // the copy but for the open that finds no rebuild file.
+  constexpr int HELD_FOR_COPY_BACK = 1 + 1 + 3 * 2 + 1 + 1 + (HELD_FOR_COPY - 1);
+  for (const bool renamings_refused : {false, true}) {
+    SCOPED_TRACE(renamings_refused ? "renamings refused" : "renamed");
+    int paused_at = 1;
+    int old_file_closed_at = 0;
+    for (;; ++paused_at) {
+      SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+      {
+        int calls = 0;
+        bool held = false;
+        RecordManagerFaults pause{[&](const RecordManagerCall& call) {
+          if (call.operation == BTR_OPEN && call.file == PATH) {
+            held = true;
+          } else if (held && ++calls == paused_at) {
+            const int status = as_other_station([&] {
+              common_area.station_number = "00000008";
+              take_reports();
+              FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+              const Status first = module.insert(sorts_first);
+              const Status last = module.insert(sorts_last);
+              const bool told = take_reports() == Strings{"VORPA04 0 88", "VORPA04 0 88"};
+              return told && first == last ? first : 0;
+            });
+            EXPECT_EQ(status, BTR_STATUS_MODE_CLASH);
+          }
+          if (held && call.operation == BTR_CLOSE && call.file == PATH) {
+            held = false;
+            old_file_closed_at = calls;
+          }
+          return BTR_STATUS_SUCCESS;
+        }};
+        std::optional<Interceptor> refusal;
+        if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+        rebuild();
+      }
+      if (renamings_refused) {
+        EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+      }
+      EXPECT_TRUE(every_check_at_the_path_alone());
+      ASSERT_LE(paused_at, old_file_closed_at);
+      if (paused_at == old_file_closed_at) break;
+    }
+    EXPECT_EQ(paused_at, renamings_refused ? HELD_FOR_COPY + HELD_FOR_COPY_BACK : HELD_FOR_COPY);
+  }
 }
 
 // A read that answers end of file before the file's end lets no part of a file stand for the
