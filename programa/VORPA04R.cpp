@@ -67,10 +67,19 @@ class Rebuild {
     }
 
     const bool copied = create(rebuild_file_name_) && copy_to(rebuild_file_name_);
-    if (close_both(location_.path, rebuild_file_name_) && copied) {
-      if (!places_rebuild_file(EarlierFile::REPLACED)) settle_rebuild_file_left();
-    } else {
+    if (!close_both(location_.path, rebuild_file_name_) || !copied) {
       remove_file(bytes_of(rebuild_file_name_));
+      return;
+    }
+    switch (places(rebuild_file_, rebuild_file_name_, EarlierFile::REPLACED)) {
+      case Placing::PLACED:
+        break;
+      case Placing::RENAMING_REFUSED:
+        if (!copies_back(EarlierFile::REPLACED)) settle_rebuild_file_left();
+        break;
+      case Placing::NOT_PLACED:
+        remove_file(bytes_of(rebuild_file_name_));  // the file at the path holds its records
+        break;
     }
   }
 
@@ -80,6 +89,11 @@ class Rebuild {
   /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
     copy_back_.discard();
+    return settles_old_file_aside();
+  }
+
+  /// False when the old file stays aside.
+  bool settles_old_file_aside() {
     PlacementName& aside_name = copy_back_.aside_name();
     const std::optional<bool> aside = is_there(bytes_of(aside_name));
     if (!aside) return false;
@@ -109,7 +123,7 @@ class Rebuild {
   bool restores_rebuild_file() {
     const std::optional<bool> left = is_there(bytes_of(rebuild_file_name_));
     if (left && !*left) return false;
-    if (left && places_rebuild_file(EarlierFile::KEPT)) return true;
+    if (left && places_rebuild_file_in_empty_path()) return true;
     fail_naming(rebuild_file_name_.trimmed());
     return false;
   }
@@ -163,20 +177,102 @@ class Rebuild {
     return true;
   }
 
-  /// The rebuild file takes the path by a renaming or, where that is refused (the current directory
-  /// may be on another drive), by a copy back. A file at the path is replaced by it, or kept.
-  bool places_rebuild_file(EarlierFile earlier) {
-    switch (rebuild_file_.put_in_place(earlier)) {
-      case FilePlacement::Outcome::PLACED:
+  /// Where a rebuild file alone holds the records, it takes the empty path by a renaming or, where
+  /// that is refused (the current directory may be on another drive), by a copy back.
+  bool places_rebuild_file_in_empty_path() {
+    switch (places(rebuild_file_, rebuild_file_name_, EarlierFile::KEPT)) {
+      case Placing::PLACED:
         return true;
+      case Placing::RENAMING_REFUSED:
+        return copies_back(EarlierFile::KEPT);
+      case Placing::NOT_PLACED:
+        break;
+    }
+    return false;
+  }
+
+  enum class Placing {
+    PLACED,            ///< The copy has the path; the old file, if any, is gone.
+    RENAMING_REFUSED,  ///< The copy waits; the path holds the old file, or a file that has taken
+                       ///< the old file's records in.
+    NOT_PLACED,        ///< The copy waits; the path holds the old file (reported), or the old
+                       ///< file waits aside (flagged).
+  };
+
+  /// Gives the whole copy the path. Where the path holds the old file (`REPLACED`), the old file
+  /// steps aside first and, since nobody writes to it there, is compared with the copy record by
+  /// record: another station may have written to it between the copy's end and its step aside,
+  /// and a copy that differs does not take its place. A file that another station makes at the
+  /// empty path meanwhile keeps the path. Whatever keeps the copy from the path, the old file is
+  /// then settled as before a rebuild.
+  Placing places(FilePlacement& placement, FilePath& copy_name, EarlierFile earlier) {
+    if (earlier == EarlierFile::REPLACED && !steps_old_file_aside(copy_name)) {
+      settles_old_file_aside();
+      return Placing::NOT_PLACED;
+    }
+    switch (placement.put_in_place(EarlierFile::KEPT)) {
+      case FilePlacement::Outcome::PLACED:
+        if (earlier == EarlierFile::REPLACED) removes_old_file();
+        return Placing::PLACED;
       case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
-        fail_naming(rebuild_file_.aside_name().trimmed());
-        return false;
       case FilePlacement::Outcome::NOT_PLACED:
         break;
     }
-    report(REFUSED_RENAMING_REPORTED_AS, result_status(rebuild_file_.renaming_result()));
-    return copies_back(earlier);
+    report(REFUSED_RENAMING_REPORTED_AS, result_status(placement.renaming_result()));
+    if (earlier == EarlierFile::REPLACED && !settles_old_file_aside()) return Placing::NOT_PLACED;
+    return Placing::RENAMING_REFUSED;
+  }
+
+  /// True once the old file is aside and holds what the copy holds.
+  bool steps_old_file_aside(FilePath& copy_name) {
+    PlacementName& aside_name = copy_back_.aside_name();
+    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
+    if (stepping != RESULT_SUCCESS) {
+      // A renaming that answers failure may have been made all the same.
+      const std::optional<bool> aside = is_there(bytes_of(aside_name));
+      if (!aside) return false;
+      if (!*aside) {
+        report(REFUSED_RENAMING_REPORTED_AS, result_status(stepping));
+        return false;
+      }
+    }
+    bool same = succeeded(BTR_OPEN, open(source_, copy_name, OPEN_MODE_READ_ONLY)) &&
+                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY)) &&
+                holds_the_same_records();
+    same = close(target_, bytes_of(aside_name)) && same;
+    return close(source_, copy_name) && same;
+  }
+
+  /// Whether the source and the target hold the same records, read in key order. A difference is
+  /// reported as the read that met it, with the status of a record changed since it was read.
+  bool holds_the_same_records() {
+    auto source_record = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
+    auto target_record = source_record;
+    const std::size_t length = location_.record_length.value();
+    for (Operation reading = BTR_GET_GREATER_OR_EQUAL;; reading = BTR_GET_NEXT) {
+      const Status source_read = source_.request(common_area_, reading, source_record);
+      const Status target_read = target_.request(common_area_, reading, target_record);
+      for (const Status read : {source_read, target_read}) {
+        if (read != BTR_STATUS_SUCCESS && read != BTR_STATUS_END_OF_FILE) {
+          report(reading, read);
+          return false;
+        }
+      }
+      const bool both_ended = source_read == BTR_STATUS_END_OF_FILE && source_read == target_read;
+      if (both_ended) return true;
+      const bool same = source_read == target_read && text_of(source_record).substr(0, length) ==
+                                                          text_of(target_record).substr(0, length);
+      if (!same) {
+        report(reading, BTR_STATUS_CONFLICT);
+        return false;
+      }
+    }
+  }
+
+  /// Once the copy has the path. An old file that stays is settled by the next rebuild.
+  void removes_old_file() {
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(copy_back_.aside_name()));
+    if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
   }
 
   /// Copies a whole file again under the path's working name, which then takes the path: where the
@@ -195,18 +291,10 @@ class Rebuild {
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
                             : holds_the_rebuild_files_records();
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
-    if (close_both(copied_file, copy_name) && copied) {
-      switch (copy_back_.put_in_place(earlier)) {
-        case FilePlacement::Outcome::PLACED:
-          remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
-          return true;
-        case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
-          fail_naming(copy_back_.aside_name().trimmed());
-          return false;
-        case FilePlacement::Outcome::NOT_PLACED:
-          report(REFUSED_RENAMING_REPORTED_AS, result_status(copy_back_.renaming_result()));
-          break;
-      }
+    if (close_both(copied_file, copy_name) && copied &&
+        places(copy_back_, copy_name, earlier) == Placing::PLACED) {
+      remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
+      return true;
     }
     copy_back_.discard();
     return false;

@@ -239,15 +239,18 @@ class RebuildAtItsPath : public Rebuild {
     // The creation of a file and its record manager's Create, its open, the first read, an insert
     // and a read for each of three checks, the read of the last record, and the two closes.
     constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 1 + 2;
-    // The renaming refused while the path has the old file, the tests for the two files, the old
-    // file aside, the renaming, the removal of the old file.
-    constexpr int PLACEMENT = 6;
-    // The renaming refused, the tests, the old file aside, the renaming refused again, the tests,
-    // and the old file back.
-    constexpr int REFUSED_PLACEMENT = 8;
+    // The opens of the copy and of the old file aside, a read of each for each of three checks
+    // and for the end, and the two closes.
+    constexpr int COMPARISON = 2 + 2 * (3 + 1) + 2;
+    // The old file aside, the comparison, the renaming, the removal of the old file.
+    constexpr int PLACEMENT = 1 + COMPARISON + 1 + 1;
+    // The old file aside, the comparison, the renaming refused and the test for the copy; the open
+    // and close that find the old file aside, the open that finds the path empty, the test for the
+    // old file and its renaming back.
+    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 2 + 2 + 1 + 2;
     // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
-    // read for each of three checks, the read of its last record and its close; the copy back and
-    // its placement, the rebuild file's removal.
+    // read for each of three checks, the read of its last record and its close; the copy back of
+    // the old file and its placement, the rebuild file's removal.
     constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
     constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
     // The rebuild file left alone takes the path before the rebuild, once the old file's open has
@@ -255,8 +258,8 @@ class RebuildAtItsPath : public Rebuild {
     // open again.
     constexpr int RESTORING = 2 + 1 + 1;
     // The open and close that find it, its renaming refused and the test for it, its copy back
-    // under the path's working name (with its open), which takes the path at once, the rebuild
-    // file's removal, and the old file's open again.
+    // under the path's working name (with its open), which takes the empty path at once, the
+    // rebuild file's removal, and the old file's open again.
     constexpr int RESTORING_BY_COPY_BACK = 2 + 2 + (1 + COPY + 1 + 1) + 1;
 
     const auto as_stored = [] {};
@@ -284,8 +287,11 @@ TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
                   // The copy, whose end is checked against the old file's last record.
                   "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6",
                   "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 13", "_BTRV 1", "_BTRV 1",
-                  // The old file steps aside for the new one, and goes once that has its path.
-                  "RENAME", "EXIST", "EXIST", "RENAME", "RENAME", "REMOVE"));
+                  // The old file steps aside for the new one and, found the same as the copy
+                  // read for read, goes once that has its path.
+                  "RENAME", "_BTRV 0", "_BTRV 0", "_BTRV 9", "_BTRV 9", "_BTRV 6", "_BTRV 6",
+                  "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 1", "_BTRV 1", "RENAME",
+                  "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
@@ -294,7 +300,11 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
   // The tests for the old file aside and for a rebuild file left, the old file's open, the
   // creation, the copy's open, its first read, three inserts and reads, the read of the last
   // record, and the two closes.
-  for (int failing = 1; failing <= 15; ++failing) {
+  constexpr int COPY = 15;
+  // Once the old file has stepped aside, the opens of the two files, four reads of each, and the
+  // two closes. A failure there brings the old file back.
+  constexpr int COMPARISON = 2 + 2 * 4 + 2;
+  for (int failing = 1; failing <= COPY + COMPARISON; ++failing) {
     SCOPED_TRACE(failing);
     {
       int count = 0;
@@ -303,7 +313,8 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
       }};
       CallLog renames{"RENAME"};
       rebuild();
-      EXPECT_EQ(renames.take(), Strings{});
+      const Strings aside_and_back{"RENAME", "RENAME"};
+      EXPECT_EQ(renames.take(), failing <= COPY ? Strings{} : aside_and_back);
     }
     EXPECT_EQ(take_reports().size(), 1U);
     EXPECT_EQ(checks_on_file(), 3U);
@@ -317,23 +328,23 @@ TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
     const Interceptor rename{"RENAME", refuse_across_folders};
     CallLog calls{"VORPR01", "RENAME", "REMOVE"};
     rebuild();
-    EXPECT_THAT(calls.take(), ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
-                                          "RENAME", "RENAME",  // the old file back at its path
-                                          "VORPR01", "cancel VORPR01", "RENAME", "RENAME", "RENAME",
-                                          "REMOVE", "REMOVE"));
+    EXPECT_THAT(calls.take(),
+                ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
+                            "RENAME",  // the old file back at its path
+                            "VORPR01", "cancel VORPR01", "RENAME", "RENAME", "REMOVE", "REMOVE"));
   }
   EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
   EXPECT_TRUE(every_check_at_the_path_alone());
 
-  // Neither can take the path: the old file stays there.
+  // Nor can the old file step aside: it stays at the path.
   {
     const Interceptor rename{"RENAME", refuse};
     rebuild();
   }
-  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, REFUSED_RENAMING));
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
   EXPECT_TRUE(every_check_at_the_path_alone());
 
-  // The old file that cannot be removed once aside goes in the next rebuild.
+  // The old file that cannot be removed once aside is reported, and goes in the next rebuild.
   {
     const Interceptor remove{"REMOVE", [](Call& call) {
                                if (call.text(0).starts_with(ASIDE)) return refuse(call);
@@ -341,6 +352,7 @@ TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
                              }};
     rebuild();
   }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 4 85"));
   EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
   rebuild();
   EXPECT_TRUE(every_check_at_the_path_alone());
@@ -352,7 +364,7 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   struct Case {
     Operation operation;
     std::string_view file;
-    int nth;  ///< of these calls once the rebuild file could not take the path
+    int nth;  ///< of these calls (of the path's once the old file has first stepped aside)
     const char* reported;
     bool removes = true;
   };
@@ -360,10 +372,12 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
         Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
-        Case{BTR_OPEN, REBUILD_FILE, 3, "VORPA04 0 2"},  // after the test for one left, the copy
-        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 1, "VORPA04 9 2"},
-        Case{BTR_GET_NEXT, REBUILD_FILE, 2, "VORPA04 6 2"},
-        Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
+        // The rebuild file, taken into the file at the path: after the test for one left, the
+        // copy and the comparison with the old file aside.
+        Case{BTR_OPEN, REBUILD_FILE, 4, "VORPA04 0 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 2, "VORPA04 9 2"},
+        Case{BTR_GET_NEXT, REBUILD_FILE, 3 + 2, "VORPA04 6 2"},
+        Case{BTR_GET_NEXT, PATH, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
         Case{BTR_INSERT, COPY_BACK, 2, "VORPA04 2 2", false}}) {
     SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
     bool refused = false;
@@ -397,35 +411,6 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
       EXPECT_TRUE(every_check_at_the_path_alone());
     }
   }
-}
-
-// A file that another station makes at the path while the old one is aside takes its place. Should
-// the copy back then fail, the rebuild file's records go into that file, beside the other
-// station's.
-TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileGivesItTheRecords) {
-  VoidedCheckRecord made_anew;
-  made_anew.check_number = "9";
-  int refusals = 0;
-  Interceptor rename{"RENAME", [&](Call& call) {
-                       const bool across = !call.text(0).starts_with(FOLDER);
-                       if (across && ++refusals == 2) {
-                         EXPECT_EQ(as_other_station([&] {
-                                     store<VoidedCheckFile>({made_anew});
-                                     return 0;
-                                   }),
-                                   0);
-                       }
-                       refuse_across_folders(call);
-                     }};
-  RecordManagerFaults faults{[](const RecordManagerCall& call) {
-    const bool fails = call.operation == BTR_INSERT && call.file == COPY_BACK;
-    return fails ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
-  }};
-  rebuild();
-  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2"));
-  EXPECT_EQ(common_area.error_flag, "0");
-  stored.emplace_back(text_of(made_anew));
-  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
 // While the rebuild copies, the old file is its alone: another station that voids a check then is
@@ -503,7 +488,10 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
   };
   for (const Case& c :
        {Case{PATH, BTR_GET_NEXT, 1, "VORPA04 6 9"}, Case{PATH, BTR_GET_NEXT, 2, "VORPA04 6 9"},
-        Case{REBUILD_FILE, BTR_GET_NEXT, 2, "VORPA04 6 9", true},
+        // The copy compared with the old file aside, and taken into the file at the path for the
+        // copy back.
+        Case{REBUILD_FILE, BTR_GET_NEXT, 1, "VORPA04 6 80"},
+        Case{REBUILD_FILE, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
         Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
         Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
     SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
@@ -545,6 +533,92 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
   }
 }
 
+// Between the copy's end and its renaming the old file is no longer held, and another station may
+// void a check into it, or into a new file that its module makes at the path while the old one is
+// aside. The check stays: the copy does not take the place of an old file that differs from it, and
+// a file made at the path keeps it and takes in the old file's checks.
+TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
+  VoidedCheckRecord sorts_first;
+  VoidedCheckRecord sorts_last;
+  sorts_last.check_number = "9";
+  struct Case {
+    bool renamings_refused;
+    int points;  ///< calls after the old file's first close
+  };
+  // Renamed: the copy's close and the placement (the old file aside, the comparison of twelve
+  // calls, the renaming and the old file's removal). Refused: the copy's close, the placement
+  // refused (the old file aside, the comparison, the renaming refused and the test for the copy,
+  // the open and close that find the old file aside, the open that finds the path empty, the test
+  // for the old file and its renaming back), the old file's open, the 21 calls of its second hold,
+  // the copy back's close, its placement, and the rebuild file's removal.
+  for (const Case& c : {Case{false, 1 + 15}, Case{true, 1 + 20 + 1 + 21 + 1 + 15 + 1}}) {
+    SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
+    for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
+      SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+      for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
+        for (const std::string& name : files_in(folder))
+          std::filesystem::remove(path_of(folder) / name);
+      }
+      store_checks();
+      int calls = 0;
+      bool counting = false;
+      Status answered = BTR_STATUS_SUCCESS;
+      const auto pause_point = [&] {
+        if (!counting || ++calls != paused_at) return;
+        answered = static_cast<Status>(as_other_station([&] {
+          common_area.station_number = "00000008";
+          FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+          const Status first = module.insert(sorts_first);
+          const Status last = module.insert(sorts_last);
+          return first == last ? first : 255;
+        }));
+      };
+      {
+        RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          pause_point();
+          if (call.operation == BTR_CLOSE && call.file == PATH) counting = true;
+          return BTR_STATUS_SUCCESS;
+        }};
+        Interceptor rename{"RENAME", [&](Call& call) {
+                             pause_point();
+                             if (c.renamings_refused) return refuse_across_folders(call);
+                             call.forward();
+                           }};
+        Interceptor remove{"REMOVE", [&](Call& call) {
+                             pause_point();
+                             call.forward();
+                           }};
+        Interceptor exist{"EXIST", [&](Call& call) {
+                            pause_point();
+                            call.forward();
+                          }};
+        rebuild();
+      }
+      // The copy's renaming refused, where the renamings across folders are or the path has a
+      // file made meanwhile; an old file that differs from the copy at the first read.
+      const Strings reports = take_reports();
+      EXPECT_TRUE(std::ranges::all_of(reports, [](const std::string& report) {
+        return report == REFUSED_RENAMING || report == "VORPA04 99 25" || report == "VORPA04 9 80";
+      })) << testing::PrintToString(reports);
+      EXPECT_EQ(common_area.error_flag, "0");
+      if (paused_at == 0) {
+        EXPECT_EQ(calls, c.points);
+        EXPECT_TRUE(every_check_at_the_path_alone());
+        continue;
+      }
+      Strings expected = stored;
+      if (answered == BTR_STATUS_SUCCESS) {
+        expected.insert(expected.begin(), std::string{text_of(sorts_first)});
+        expected.emplace_back(text_of(sorts_last));
+      } else {
+        EXPECT_EQ(answered, BTR_STATUS_MODE_CLASH);
+      }
+      EXPECT_EQ(records_on_file(), expected);
+      EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+    }
+  }
+}
+
 // An old file left aside that cannot come back under the empty path is named, and nothing is
 // rebuilt until it is back.
 TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
@@ -575,8 +649,8 @@ TEST_F(RebuildAtItsPath, ACheckVoidedWhileTheOldFileIsAsideKeepsItsPlaceBesideTh
     Strings left;            ///< beside the path, and in the current directory
   };
   for (const Case& c :
-       {Case{false, 3, {"ANULADOS.DAT.00000007.old", "00000007"}},
-        Case{true, 7, {"ANULADOS.DAT.00000007.new", "ANULADOS.DAT.00000007.old", "00000007"}}}) {
+       {Case{false, 2, {"ANULADOS.DAT.00000007.old", "00000007"}},
+        Case{true, 5, {"ANULADOS.DAT.00000007.new", "ANULADOS.DAT.00000007.old", "00000007"}}}) {
     SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
     {
       std::optional<Interceptor> refusal;
