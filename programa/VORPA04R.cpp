@@ -92,29 +92,39 @@ class Rebuild {
     return settles_old_file_aside();
   }
 
-  /// False when the old file stays aside.
+  /// An old file aside comes back under an empty path. Where a file has been made at the path
+  /// meanwhile (a module that found the path empty), each record of the old file that it lacks is
+  /// put into it, and the old file then goes. False when the old file stays aside.
   bool settles_old_file_aside() {
     PlacementName& aside_name = copy_back_.aside_name();
     const std::optional<bool> aside = is_there(bytes_of(aside_name));
     if (!aside) return false;
     if (!*aside) return true;
-    if (!takes_in_old_file(aside_name)) return false;
-    if (copy_back_.settle_aside_file()) return true;
+    // The renaming back is refused where a file has taken the path since it was found empty: that
+    // file then takes the old one in.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const std::optional<bool> taken_in = is_taken_in_at_the_path(aside_name);
+      if (!taken_in) return false;
+      if (*taken_in) return removes_old_file();
+      const CallResult putting_back = rename_file(bytes_of(aside_name), bytes_of(location_.path));
+      // A renaming that answers failure may have been made all the same.
+      if (putting_back == RESULT_SUCCESS || is_there(bytes_of(aside_name)) == false) return true;
+    }
     fail_naming(aside_name.trimmed());
     return false;
   }
 
-  /// The old file waits aside. Where a file has been made at the path meanwhile (a module that
-  /// found the path empty), each record of the old file that it lacks is put into it, so that the
-  /// old file can go. False when that fails: the old file then stays aside for the next rebuild.
-  bool takes_in_old_file(PlacementName& aside_name) {
+  /// Whether the path holds a file that has taken in every record of the old file aside: false
+  /// where the path holds none. Nothing when that fails (reported).
+  std::optional<bool> is_taken_in_at_the_path(PlacementName& aside_name) {
     const Status status = open_held(location_.path);
-    if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
-    if (!succeeded(BTR_OPEN, status)) return false;
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
+    if (!succeeded(BTR_OPEN, status)) return std::nullopt;
     bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
     taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
     taken = close(target_, bytes_of(aside_name)) && taken;
-    return close(source_, location_.path) && taken;
+    if (!close(source_, location_.path) || !taken) return std::nullopt;
+    return true;
   }
 
   /// The path holds no file. A rebuild file that an earlier rebuild left may hold the only copy of
@@ -269,10 +279,12 @@ class Rebuild {
     }
   }
 
-  /// Once the copy has the path. An old file that stays is settled by the next rebuild.
-  void removes_old_file() {
+  /// Once the file at the path holds its records. An old file that stays is settled by the next
+  /// rebuild.
+  bool removes_old_file() {
     const Removal removal = remove_keyed_file(common_area_, bytes_of(copy_back_.aside_name()));
     if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
+    return removal.done;
   }
 
   /// Copies a whole file again under the path's working name, which then takes the path: where the

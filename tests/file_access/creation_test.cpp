@@ -230,8 +230,8 @@ class RebuildAtItsPath : public Rebuild {
   }
 
   /// Walks the kill points from the file as stored and from a rebuild file left alone, with the
-  /// renamings made and refused; each walk counts the points worked out below.
-  void walk_every_kill_point() {
+  /// renamings made, refused, or both; each walk counts the points worked out below.
+  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true}) {
     // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
     // the open that finds no old file aside), the old file's open and the open that finds no
     // rebuild file left.
@@ -245,9 +245,9 @@ class RebuildAtItsPath : public Rebuild {
     // The old file aside, the comparison, the renaming, the removal of the old file.
     constexpr int PLACEMENT = 1 + COMPARISON + 1 + 1;
     // The old file aside, the comparison, the renaming refused and the test for the copy; the open
-    // and close that find the old file aside, the open that finds the path empty, the test for the
-    // old file and its renaming back.
-    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 2 + 2 + 1 + 2;
+    // and close that find the old file aside, the open that finds the path empty, and the old
+    // file's renaming back.
+    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 2 + 2 + 1 + 1;
     // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
     // read for each of three checks, the read of its last record and its close; the copy back of
     // the old file and its placement, the rebuild file's removal.
@@ -264,12 +264,18 @@ class RebuildAtItsPath : public Rebuild {
 
     const auto as_stored = [] {};
     const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
-    EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
-    EXPECT_EQ(walk_kill_points(as_stored, true),
-              BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
-    EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
-    EXPECT_EQ(walk_kill_points(left_alone, true),
-              BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+    for (const bool refused : renamings_refused) {
+      SCOPED_TRACE(refused ? "renamings refused" : "renamed");
+      if (refused) {
+        EXPECT_EQ(walk_kill_points(as_stored, true),
+                  BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+        EXPECT_EQ(walk_kill_points(left_alone, true),
+                  BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+      } else {
+        EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+        EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
+      }
+    }
   }
 
   Strings stored;
@@ -548,10 +554,10 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
   // Renamed: the copy's close and the placement (the old file aside, the comparison of twelve
   // calls, the renaming and the old file's removal). Refused: the copy's close, the placement
   // refused (the old file aside, the comparison, the renaming refused and the test for the copy,
-  // the open and close that find the old file aside, the open that finds the path empty, the test
-  // for the old file and its renaming back), the old file's open, the 21 calls of its second hold,
-  // the copy back's close, its placement, and the rebuild file's removal.
-  for (const Case& c : {Case{false, 1 + 15}, Case{true, 1 + 20 + 1 + 21 + 1 + 15 + 1}}) {
+  // the open and close that find the old file aside, the open that finds the path empty and the
+  // old file's renaming back), the old file's open, the 21 calls of its second hold, the copy
+  // back's close, its placement, and the rebuild file's removal.
+  for (const Case& c : {Case{false, 1 + 15}, Case{true, 1 + 19 + 1 + 21 + 1 + 15 + 1}}) {
     SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
     for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
       SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
@@ -733,7 +739,11 @@ TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
 // Killed at any point and run again, the rebuild leaves every check at the path, and nothing
 // beside it.
 TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
-  walk_every_kill_point();
+  walk_every_kill_point({false});
+}
+
+TEST_F(RebuildAtItsPath, KilledAtAnyPointWithTheRenamingsRefusedAndRunAgainLeavesEveryCheck) {
+  walk_every_kill_point({true});
 }
 
 // A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
@@ -755,8 +765,9 @@ TEST_F(RebuildAtItsPath, ASuiteThatAnswersAnotherCodeForAMissingFileLosesNothing
     EXPECT_TRUE(every_check_at_the_path_alone());
     EXPECT_EQ(common_area.error_flag, "0");
   }
+  // The walks with the renamings refused meet every decision that rests on a file's presence.
   const MissingFilesAnswered answered{"35"};
-  walk_every_kill_point();
+  walk_every_kill_point({true});
 }
 
 }  // namespace
