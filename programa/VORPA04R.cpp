@@ -27,7 +27,8 @@ constexpr auto REFUSED_RENAMING_REPORTED_AS = static_cast<Operation>(99);
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
 
-using EarlierFile = FilePlacement::EarlierFile;
+/// What the path holds when a copy is to take it.
+enum class AtThePath { OLD_FILE, NO_FILE };
 
 /// What becomes of the records of a file beside the path's that the path's file lacks: they stay
 /// apart, or are put into the path's file.
@@ -35,9 +36,9 @@ enum class LackedRecords { KEPT_APART, TAKEN_IN };
 
 /// The files of one rebuild: the voided-checks file at its path; the rebuild file, the station's
 /// number in the current directory, into which the records are copied and which then takes the
-/// path; and, where the renaming across folders is refused, a copy back of the rebuild file under
-/// the path's working name, which takes the path in its place. The two placements share the aside
-/// name under which the old file waits meanwhile.
+/// path; where the renaming across folders is refused, a copy back under the path's working name,
+/// which takes the path in its place; and the aside name, under which the old file waits while a
+/// copy takes its place.
 class Rebuild {
  public:
   Rebuild(CommonArea& common_area, const FileLocation& location, NamedProgram& creator)
@@ -71,11 +72,11 @@ class Rebuild {
       remove_file(bytes_of(rebuild_file_name_));
       return;
     }
-    switch (places(rebuild_file_, rebuild_file_name_, EarlierFile::REPLACED)) {
+    switch (places(rebuild_file_, rebuild_file_name_, AtThePath::OLD_FILE)) {
       case Placing::PLACED:
         break;
       case Placing::RENAMING_REFUSED:
-        if (!copies_back(EarlierFile::REPLACED)) settle_rebuild_file_left();
+        if (!copies_back(AtThePath::OLD_FILE)) settle_rebuild_file_left();
         break;
       case Placing::NOT_PLACED:
         remove_file(bytes_of(rebuild_file_name_));  // the file at the path holds its records
@@ -94,7 +95,8 @@ class Rebuild {
 
   /// An old file aside comes back under an empty path. Where a file has been made at the path
   /// meanwhile (a module that found the path empty), each record of the old file that it lacks is
-  /// put into it, and the old file then goes. False when the old file stays aside.
+  /// put into it, and the old file then goes. False when the old file stays aside: the message
+  /// names it.
   bool settles_old_file_aside() {
     PlacementName& aside_name = copy_back_.aside_name();
     const std::optional<bool> aside = is_there(bytes_of(aside_name));
@@ -104,11 +106,16 @@ class Rebuild {
     // file then takes the old one in.
     for (int attempt = 0; attempt < 2; ++attempt) {
       const std::optional<bool> taken_in = is_taken_in_at_the_path(aside_name);
-      if (!taken_in) return false;
-      if (*taken_in) return removes_old_file();
+      if (!taken_in) break;
+      if (*taken_in) {
+        if (removes_old_file()) return true;
+        break;
+      }
       const CallResult putting_back = rename_file(bytes_of(aside_name), bytes_of(location_.path));
+      if (putting_back == RESULT_SUCCESS) return true;
       // A renaming that answers failure may have been made all the same.
-      if (putting_back == RESULT_SUCCESS || is_there(bytes_of(aside_name)) == false) return true;
+      const std::optional<bool> still_aside = is_there(bytes_of(aside_name));
+      if (still_aside && !*still_aside) return true;
     }
     fail_naming(aside_name.trimmed());
     return false;
@@ -190,11 +197,11 @@ class Rebuild {
   /// Where a rebuild file alone holds the records, it takes the empty path by a renaming or, where
   /// that is refused (the current directory may be on another drive), by a copy back.
   bool places_rebuild_file_in_empty_path() {
-    switch (places(rebuild_file_, rebuild_file_name_, EarlierFile::KEPT)) {
+    switch (places(rebuild_file_, rebuild_file_name_, AtThePath::NO_FILE)) {
       case Placing::PLACED:
         return true;
       case Placing::RENAMING_REFUSED:
-        return copies_back(EarlierFile::KEPT);
+        return copies_back(AtThePath::NO_FILE);
       case Placing::NOT_PLACED:
         break;
     }
@@ -209,27 +216,27 @@ class Rebuild {
                        ///< file waits aside (flagged).
   };
 
-  /// Gives the whole copy the path. Where the path holds the old file (`REPLACED`), the old file
+  /// Gives the whole copy the path. Where the path holds the old file, the old file
   /// steps aside first and, since nobody writes to it there, is compared with the copy record by
   /// record: another station may have written to it between the copy's end and its step aside,
   /// and a copy that differs does not take its place. A file that another station makes at the
   /// empty path meanwhile keeps the path. Whatever keeps the copy from the path, the old file is
   /// then settled as before a rebuild.
-  Placing places(FilePlacement& placement, FilePath& copy_name, EarlierFile earlier) {
-    if (earlier == EarlierFile::REPLACED && !steps_old_file_aside(copy_name)) {
+  Placing places(FilePlacement& placement, FilePath& copy_name, AtThePath at_the_path) {
+    if (at_the_path == AtThePath::OLD_FILE && !steps_old_file_aside(copy_name)) {
       settles_old_file_aside();
       return Placing::NOT_PLACED;
     }
-    switch (placement.put_in_place(EarlierFile::KEPT)) {
+    switch (placement.put_in_place(FilePlacement::EarlierFile::KEPT)) {
       case FilePlacement::Outcome::PLACED:
-        if (earlier == EarlierFile::REPLACED) removes_old_file();
+        if (at_the_path == AtThePath::OLD_FILE) removes_old_file();
         return Placing::PLACED;
       case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
       case FilePlacement::Outcome::NOT_PLACED:
         break;
     }
     report(REFUSED_RENAMING_REPORTED_AS, result_status(placement.renaming_result()));
-    if (earlier == EarlierFile::REPLACED && !settles_old_file_aside()) return Placing::NOT_PLACED;
+    if (at_the_path == AtThePath::OLD_FILE && !settles_old_file_aside()) return Placing::NOT_PLACED;
     return Placing::RENAMING_REFUSED;
   }
 
@@ -292,19 +299,19 @@ class Rebuild {
   /// taken in whatever of the rebuild file it lacks (another station may have put a file there
   /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
   /// cannot be removed is removed by the next rebuild.
-  bool copies_back(EarlierFile earlier) {
+  bool copies_back(AtThePath at_the_path) {
     if (copy_back_.working_name().trimmed().size() > FilePath::WIDTH) {
       report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
       return false;
     }
     FilePath copy_name = copy_back_.working_name().trimmed();
-    FilePath& copied_file = earlier == EarlierFile::KEPT ? rebuild_file_name_ : location_.path;
-    const bool opened = earlier == EarlierFile::KEPT
+    FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
+    const bool opened = at_the_path == AtThePath::NO_FILE
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
                             : holds_the_rebuild_files_records();
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
     if (close_both(copied_file, copy_name) && copied &&
-        places(copy_back_, copy_name, earlier) == Placing::PLACED) {
+        places(copy_back_, copy_name, at_the_path) == Placing::PLACED) {
       remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
       return true;
     }

@@ -482,7 +482,7 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
 
 // A read that answers end of file before the file's end lets no part of a file stand for the
 // whole: not the copy of the old file, nor its copy back, nor the old file taken into a file made
-// at the path while it was aside. The read is reported, and the files stay as they were.
+// at the path while it was aside. The read is reported, and nothing is replaced or removed.
 TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
   struct Case {
     std::string_view file;
@@ -523,11 +523,18 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
     Strings reports{c.reported};
     if (c.renamings_refused) reports.insert(reports.begin(), REFUSED_RENAMING);
     EXPECT_EQ(take_reports(), reports);
-    EXPECT_EQ(common_area.error_flag, "0");
     if (c.old_file_aside) {
+      // The file at the path lacks some of the old file's checks until the next rebuild.
+      EXPECT_EQ(common_area.error_flag, "1");
+      EXPECT_EQ(common_area.message_text.trimmed(),
+                "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: " +
+                    std::string{ASIDE});
       EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
+      common_area.error_flag = "0";
       rebuild();  // and the next rebuild takes the old file in
-    } else {
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    if (!c.old_file_aside) {
       EXPECT_EQ(records_on_file(), on_file);
     }
     stored = expected;
