@@ -753,6 +753,31 @@ TEST_F(RebuildAtItsPath, KilledAtAnyPointWithTheRenamingsRefusedAndRunAgainLeave
   walk_every_kill_point({true});
 }
 
+// Killed at any point while it takes an old file aside into a file made at the path meanwhile, and
+// run again, the rebuild leaves every check, old and new, at the path alone.
+TEST_F(RebuildAtItsPath, KilledWhileTakingInAnOldFileAsideAndRunAgainLeavesEveryCheck) {
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  stored.emplace_back(text_of(voided));
+  const auto voided_while_aside = [&] {
+    std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
+    std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+    store<VoidedCheckFile>({voided});
+  };
+  // The catalogue's open and read, the copy back's removal, the open and close that find the old
+  // file aside; the old file taken in (the path's open, the old file's open, its first read, for
+  // each of three checks a look-up, an insert and a read, the read of its last record, the two
+  // closes) and removed; the path's open again; the rebuild file left compared (its open, first
+  // read, a look-up and a read for each check, the read of its last record, its close) and
+  // removed; the copy of four checks; and the placement.
+  constexpr int TAKING_IN = 1 + 1 + 1 + 3 * 3 + 1 + 2;
+  constexpr int COMPARING_LEFTOVER = 1 + 1 + 3 * 2 + 1 + 1;
+  constexpr int COPY = 2 + 1 + 1 + 4 * 2 + 1 + 2;
+  constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1;
+  EXPECT_EQ(walk_kill_points(voided_while_aside, false),
+            2 + 1 + 2 + TAKING_IN + 1 + 1 + COMPARING_LEFTOVER + 1 + COPY + PLACEMENT);
+}
+
 // A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
 // missing only on the record manager's word, and never names one that is not there.
 TEST_F(RebuildAtItsPath, ASuiteThatAnswersAnotherCodeForAMissingFileLosesNothing) {
