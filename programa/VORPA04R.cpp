@@ -79,7 +79,7 @@ class Rebuild {
         if (!copies_back(AtThePath::OLD_FILE)) settle_rebuild_file_left();
         break;
       case Placing::NOT_PLACED:
-        remove_file(bytes_of(rebuild_file_name_));  // the file at the path holds its records
+        remove_file(bytes_of(rebuild_file_name_));  // the old file holds its records
         break;
     }
   }
@@ -339,7 +339,9 @@ class Rebuild {
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    settles_leftover_rebuild_file(LackedRecords::TAKEN_IN);
+    if (!settles_leftover_rebuild_file(LackedRecords::TAKEN_IN)) {
+      fail_naming(rebuild_file_name_.trimmed());
+    }
     close(source_, location_.path);
   }
 

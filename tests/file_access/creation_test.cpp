@@ -419,6 +419,33 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   }
 }
 
+// Where the rebuild file cannot be taken into the file at the path after a copy back that failed,
+// it may hold checks that the path lacks: it stays, named, until a rebuild takes it in.
+TEST_F(RebuildAtItsPath, ARebuildFileThatCannotBeTakenInIsNamed) {
+  {
+    int opens = 0;
+    RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+      const bool copy_back_insert = call.operation == BTR_INSERT && call.file == COPY_BACK;
+      // The test for a rebuild file left, the copy, the comparison, the taking in for the copy
+      // back, and the taking in once the copy back has failed.
+      const bool fifth_open =
+          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 5;
+      return copy_back_insert || fifth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+    }};
+    const Interceptor rename{"RENAME", refuse_across_folders};
+    rebuild({std::string{REBUILD_FILE}});
+  }
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2", "VORPA04 0 2"));
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_EQ(common_area.message_text.trimmed(),
+            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
+  EXPECT_EQ(records_on_file(), stored);
+
+  common_area.error_flag = "0";
+  rebuild();
+  EXPECT_TRUE(every_check_at_the_path_alone());
+}
+
 // While the rebuild copies, the old file is its alone: another station that voids a check then is
 // refused, and told so, instead of writing a check that the copy has already passed or is yet to
 // reach. So it is while the old file is copied again beside the path, where the renaming across
