@@ -47,8 +47,7 @@ class Rebuild {
         location_(location),
         creator_(creator),
         rebuild_file_name_(file_name_digits(common_area.station_number)),
-        rebuild_file_(common_area, location.path.view(), rebuild_file_name_.view()),
-        copy_back_(common_area, location.path.view()) {}
+        beside_path_(common_area, location.path.view()) {}
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
@@ -72,7 +71,7 @@ class Rebuild {
       remove_file(bytes_of(rebuild_file_name_));
       return;
     }
-    switch (places(rebuild_file_, rebuild_file_name_, AtThePath::OLD_FILE)) {
+    switch (places(bytes_of(rebuild_file_name_), AtThePath::OLD_FILE)) {
       case Placing::PLACED:
         break;
       case Placing::RENAMING_REFUSED:
@@ -89,7 +88,7 @@ class Rebuild {
   /// file left aside comes back under the path or, where another file has the path by now, goes
   /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
-    copy_back_.discard();
+    remove_file(bytes_of(beside_path_.working_name()));
     return settles_old_file_aside();
   }
 
@@ -98,7 +97,7 @@ class Rebuild {
   /// put into it, and the old file then goes. False when the old file stays aside: the message
   /// names it.
   bool settles_old_file_aside() {
-    PlacementName& aside_name = copy_back_.aside_name();
+    PlacementName& aside_name = beside_path_.aside_name();
     const std::optional<bool> aside = is_there(bytes_of(aside_name));
     if (!aside) return false;
     if (!*aside) return true;
@@ -197,7 +196,7 @@ class Rebuild {
   /// Where a rebuild file alone holds the records, it takes the empty path by a renaming or, where
   /// that is refused (the current directory may be on another drive), by a copy back.
   bool places_rebuild_file_in_empty_path() {
-    switch (places(rebuild_file_, rebuild_file_name_, AtThePath::NO_FILE)) {
+    switch (places(bytes_of(rebuild_file_name_), AtThePath::NO_FILE)) {
       case Placing::PLACED:
         return true;
       case Placing::RENAMING_REFUSED:
@@ -216,33 +215,46 @@ class Rebuild {
                        ///< file waits aside (flagged).
   };
 
-  /// Gives the whole copy the path. Where the path holds the old file, the old file
-  /// steps aside first and, since nobody writes to it there, is compared with the copy record by
-  /// record: another station may have written to it between the copy's end and its step aside,
-  /// and a copy that differs does not take its place. A file that another station makes at the
-  /// empty path meanwhile keeps the path. Whatever keeps the copy from the path, the old file is
+  /// Gives the whole copy the path. Where the path holds the old file, the old file steps aside
+  /// first and, since nobody writes to it there, is compared with the copy record by record:
+  /// another station may have written to it between the copy's end and its step aside, and a copy
+  /// that differs does not take its place. Whatever keeps the copy from the path, the old file is
   /// then settled as before a rebuild.
-  Placing places(FilePlacement& placement, FilePath& copy_name, AtThePath at_the_path) {
-    if (at_the_path == AtThePath::OLD_FILE && !steps_old_file_aside(copy_name)) {
+  Placing places(std::span<char> copy, AtThePath at_the_path) {
+    if (at_the_path == AtThePath::OLD_FILE && !steps_old_file_aside(copy)) {
       settles_old_file_aside();
       return Placing::NOT_PLACED;
     }
-    switch (placement.put_in_place(FilePlacement::EarlierFile::KEPT)) {
-      case FilePlacement::Outcome::PLACED:
-        if (at_the_path == AtThePath::OLD_FILE) removes_old_file();
-        return Placing::PLACED;
-      case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
-      case FilePlacement::Outcome::NOT_PLACED:
-        break;
+    if (renames_into_empty_path(copy)) {
+      if (at_the_path == AtThePath::OLD_FILE) removes_old_file();
+      return Placing::PLACED;
     }
-    report(REFUSED_RENAMING_REPORTED_AS, result_status(placement.renaming_result()));
     if (at_the_path == AtThePath::OLD_FILE && !settles_old_file_aside()) return Placing::NOT_PLACED;
     return Placing::RENAMING_REFUSED;
   }
 
+  /// The copy takes the path only while the path holds no file, so that no renaming can replace
+  /// one: a file that another station's module makes there meanwhile keeps the path. A refusal is
+  /// reported, as 59 where the path holds a file.
+  bool renames_into_empty_path(std::span<char> copy) {
+    const std::optional<bool> taken = is_there(bytes_of(location_.path));
+    if (!taken) return false;
+    if (*taken) {
+      report(REFUSED_RENAMING_REPORTED_AS, BTR_STATUS_FILE_EXISTS);
+      return false;
+    }
+    const CallResult renaming = rename_file(copy, bytes_of(location_.path));
+    if (renaming == RESULT_SUCCESS) return true;
+    // A renaming that answers failure may have been made all the same.
+    const std::optional<bool> copy_stays = is_there(copy);
+    if (copy_stays && !*copy_stays && is_there(bytes_of(location_.path)) == true) return true;
+    report(REFUSED_RENAMING_REPORTED_AS, result_status(renaming));
+    return false;
+  }
+
   /// True once the old file is aside and holds what the copy holds.
-  bool steps_old_file_aside(FilePath& copy_name) {
-    PlacementName& aside_name = copy_back_.aside_name();
+  bool steps_old_file_aside(std::span<char> copy) {
+    PlacementName& aside_name = beside_path_.aside_name();
     const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
     if (stepping != RESULT_SUCCESS) {
       // A renaming that answers failure may have been made all the same.
@@ -253,11 +265,11 @@ class Rebuild {
         return false;
       }
     }
-    bool same = succeeded(BTR_OPEN, open(source_, copy_name, OPEN_MODE_READ_ONLY)) &&
+    bool same = succeeded(BTR_OPEN, open(source_, copy, OPEN_MODE_READ_ONLY)) &&
                 succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY)) &&
                 holds_the_same_records();
     same = close(target_, bytes_of(aside_name)) && same;
-    return close(source_, copy_name) && same;
+    return close(source_, copy) && same;
   }
 
   /// Whether the source and the target hold the same records, read in key order. A difference is
@@ -289,7 +301,7 @@ class Rebuild {
   /// Once the file at the path holds its records. An old file that stays is settled by the next
   /// rebuild.
   bool removes_old_file() {
-    const Removal removal = remove_keyed_file(common_area_, bytes_of(copy_back_.aside_name()));
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(beside_path_.aside_name()));
     if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
     return removal.done;
   }
@@ -300,22 +312,22 @@ class Rebuild {
   /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
   /// cannot be removed is removed by the next rebuild.
   bool copies_back(AtThePath at_the_path) {
-    if (copy_back_.working_name().trimmed().size() > FilePath::WIDTH) {
+    if (beside_path_.working_name().trimmed().size() > FilePath::WIDTH) {
       report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
       return false;
     }
-    FilePath copy_name = copy_back_.working_name().trimmed();
+    FilePath copy_name = beside_path_.working_name().trimmed();
     FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
     const bool opened = at_the_path == AtThePath::NO_FILE
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
                             : holds_the_rebuild_files_records();
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
     if (close_both(copied_file, copy_name) && copied &&
-        places(copy_back_, copy_name, at_the_path) == Placing::PLACED) {
+        places(bytes_of(copy_name), at_the_path) == Placing::PLACED) {
       remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
       return true;
     }
-    copy_back_.discard();
+    remove_file(bytes_of(copy_name));  // one that stays goes in the next rebuild
     return false;
   }
 
@@ -449,8 +461,7 @@ class Rebuild {
   FileLocation location_;
   NamedProgram& creator_;
   FilePath rebuild_file_name_;
-  FilePlacement rebuild_file_;
-  FilePlacement copy_back_;
+  FilePlacement beside_path_;  ///< The names of the copy back and of the old file aside.
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');

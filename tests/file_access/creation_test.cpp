@@ -242,25 +242,27 @@ class RebuildAtItsPath : public Rebuild {
     // The opens of the copy and of the old file aside, a read of each for each of three checks
     // and for the end, and the two closes.
     constexpr int COMPARISON = 2 + 2 * (3 + 1) + 2;
-    // The old file aside, the comparison, the renaming, the removal of the old file.
-    constexpr int PLACEMENT = 1 + COMPARISON + 1 + 1;
-    // The old file aside, the comparison, the renaming refused and the test for the copy; the open
-    // and close that find the old file aside, the open that finds the path empty, and the old
-    // file's renaming back.
-    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 2 + 2 + 1 + 1;
+    // The old file aside, the comparison, the open that finds the path empty, the renaming, the
+    // removal of the old file.
+    constexpr int PLACEMENT = 1 + COMPARISON + 1 + 1 + 1;
+    // The old file aside, the comparison, the open that finds the path empty, the renaming refused
+    // and the open and close that find the copy still there; the open and close that find the old
+    // file aside, the open that finds the path empty, and the old file's renaming back.
+    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 1 + 1 + 2 + 2 + 1 + 1;
     // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
     // read for each of three checks, the read of its last record and its close; the copy back of
     // the old file and its placement, the rebuild file's removal.
     constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
     constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
     // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-    // not found it: the open and close that find the rebuild file, its renaming, and the old file's
-    // open again.
-    constexpr int RESTORING = 2 + 1 + 1;
-    // The open and close that find it, its renaming refused and the test for it, its copy back
-    // under the path's working name (with its open), which takes the empty path at once, the
-    // rebuild file's removal, and the old file's open again.
-    constexpr int RESTORING_BY_COPY_BACK = 2 + 2 + (1 + COPY + 1 + 1) + 1;
+    // not found it: the open and close that find the rebuild file, the open that finds the path
+    // empty and the renaming, and the old file's open again.
+    constexpr int RESTORING = 2 + 2 + 1;
+    // The open and close that find it, the open that finds the path empty, its renaming refused and
+    // the open and close that find it still there; its copy back under the path's working name
+    // (with its open), which takes the empty path at once (the open that finds it empty, the
+    // renaming); the rebuild file's removal, and the old file's open again.
+    constexpr int RESTORING_BY_COPY_BACK = 2 + 1 + 1 + 2 + (1 + COPY + 1 + 1) + 1 + 1;
 
     const auto as_stored = [] {};
     const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
@@ -296,8 +298,9 @@ TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
                   // The old file steps aside for the new one and, found the same as the copy
                   // read for read, goes once that has its path.
                   "RENAME", "_BTRV 0", "_BTRV 0", "_BTRV 9", "_BTRV 9", "_BTRV 6", "_BTRV 6",
-                  "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 1", "_BTRV 1", "RENAME",
-                  "REMOVE"));
+                  "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 1", "_BTRV 1",
+                  // The copy takes the path once the path is found empty.
+                  "_BTRV 0", "RENAME", "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
@@ -380,7 +383,7 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
         // The rebuild file, taken into the file at the path: after the test for one left, the
         // copy and the comparison with the old file aside.
-        Case{BTR_OPEN, REBUILD_FILE, 4, "VORPA04 0 2"},
+        Case{BTR_OPEN, REBUILD_FILE, 5, "VORPA04 0 2"},
         Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 2, "VORPA04 9 2"},
         Case{BTR_GET_NEXT, REBUILD_FILE, 3 + 2, "VORPA04 6 2"},
         Case{BTR_GET_NEXT, PATH, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
@@ -426,11 +429,12 @@ TEST_F(RebuildAtItsPath, ARebuildFileThatCannotBeTakenInIsNamed) {
     int opens = 0;
     RecordManagerFaults faults{[&](const RecordManagerCall& call) {
       const bool copy_back_insert = call.operation == BTR_INSERT && call.file == COPY_BACK;
-      // The test for a rebuild file left, the copy, the comparison, the taking in for the copy
-      // back, and the taking in once the copy back has failed.
-      const bool fifth_open =
-          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 5;
-      return copy_back_insert || fifth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      // The test for a rebuild file left, the copy, the comparison, the test that it stays after
+      // its renaming was refused, the taking in for the copy back, and the taking in once the
+      // copy back has failed.
+      const bool sixth_open =
+          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 6;
+      return copy_back_insert || sixth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
     }};
     const Interceptor rename{"RENAME", refuse_across_folders};
     rebuild({std::string{REBUILD_FILE}});
@@ -472,7 +476,8 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
         int calls = 0;
         bool held = false;
         RecordManagerFaults pause{[&](const RecordManagerCall& call) {
-          if (call.operation == BTR_OPEN && call.file == PATH) {
+          if (call.operation == BTR_OPEN && call.file == PATH &&
+              call.key_number == OPEN_MODE_EXCLUSIVE) {
             held = true;
           } else if (held && ++calls == paused_at) {
             const int status = as_other_station([&] {
@@ -586,12 +591,13 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
     int points;  ///< calls after the old file's first close
   };
   // Renamed: the copy's close and the placement (the old file aside, the comparison of twelve
-  // calls, the renaming and the old file's removal). Refused: the copy's close, the placement
-  // refused (the old file aside, the comparison, the renaming refused and the test for the copy,
+  // calls, the open that finds the path empty, the renaming and the old file's removal). Refused:
+  // the copy's close, the placement refused (the old file aside, the comparison, the open that
+  // finds the path empty, the renaming refused, the open and close that find the copy still there,
   // the open and close that find the old file aside, the open that finds the path empty and the
   // old file's renaming back), the old file's open, the 21 calls of its second hold, the copy
   // back's close, its placement, and the rebuild file's removal.
-  for (const Case& c : {Case{false, 1 + 15}, Case{true, 1 + 19 + 1 + 21 + 1 + 15 + 1}}) {
+  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 21 + 1 + 16 + 1}}) {
     SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
     for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
       SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
@@ -638,7 +644,8 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
       // file made meanwhile; an old file that differs from the copy at the first read.
       const Strings reports = take_reports();
       EXPECT_TRUE(std::ranges::all_of(reports, [](const std::string& report) {
-        return report == REFUSED_RENAMING || report == "VORPA04 99 25" || report == "VORPA04 9 80";
+        return report == REFUSED_RENAMING || report == "VORPA04 99 59" ||
+               report == "VORPA04 99 25" || report == "VORPA04 9 80";
       })) << testing::PrintToString(reports);
       EXPECT_EQ(common_area.error_flag, "0");
       if (paused_at == 0) {
@@ -800,7 +807,7 @@ TEST_F(RebuildAtItsPath, KilledWhileTakingInAnOldFileAsideAndRunAgainLeavesEvery
   constexpr int TAKING_IN = 1 + 1 + 1 + 3 * 3 + 1 + 2;
   constexpr int COMPARING_LEFTOVER = 1 + 1 + 3 * 2 + 1 + 1;
   constexpr int COPY = 2 + 1 + 1 + 4 * 2 + 1 + 2;
-  constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1;
+  constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1 + 1;
   EXPECT_EQ(walk_kill_points(voided_while_aside, false),
             2 + 1 + 2 + TAKING_IN + 1 + 1 + COMPARING_LEFTOVER + 1 + COPY + PLACEMENT);
 }
