@@ -313,7 +313,10 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
   // Once the old file has stepped aside, the opens of the two files, four reads of each, and the
   // two closes. A failure there brings the old file back.
   constexpr int COMPARISON = 2 + 2 * 4 + 2;
-  for (int failing = 1; failing <= COPY + COMPARISON; ++failing) {
+  // Then the open that should find the path empty: the old file comes back, and a copy back takes
+  // its place, stepping it aside once more.
+  constexpr int PATH_TEST = 1;
+  for (int failing = 1; failing <= COPY + COMPARISON + PATH_TEST; ++failing) {
     SCOPED_TRACE(failing);
     {
       int count = 0;
@@ -323,7 +326,10 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
       CallLog renames{"RENAME"};
       rebuild();
       const Strings aside_and_back{"RENAME", "RENAME"};
-      EXPECT_EQ(renames.take(), failing <= COPY ? Strings{} : aside_and_back);
+      const Strings copied_back{"RENAME", "RENAME", "RENAME", "RENAME"};
+      EXPECT_EQ(renames.take(), failing <= COPY                ? Strings{}
+                                : failing <= COPY + COMPARISON ? aside_and_back
+                                                               : copied_back);
     }
     EXPECT_EQ(take_reports().size(), 1U);
     EXPECT_EQ(checks_on_file(), 3U);
