@@ -1,8 +1,10 @@
 // VORPA04R: rebuilds the voided-checks file by copying it, record by record, into a new file that
 // then takes its place. The rebuild holds the old file to itself while it copies, so that no other
 // station writes a record that the copy would miss. The old file steps aside only once the new one
-// is whole, and is removed only once the new one has its path; whatever a rebuild cut short leaves,
-// the next rebuild on the station finds under the same names and settles before it begins.
+// is whole, and the new one takes the path only where the old file aside still holds what it
+// holds; the old file is removed once the new one has the path. Whatever a rebuild cut short
+// leaves, the next rebuild on the station finds under the same names and settles before it begins,
+// and no file that may hold the only copy of a record is removed.
 #include <optional>
 
 #include "COPYS/file_access/file_creation.h"
