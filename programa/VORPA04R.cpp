@@ -1,7 +1,10 @@
 // VORPA04R: rebuilds the voided-checks file by copying it, record by record, into a new file that
-// then takes its place. The old file steps aside only once the new one is whole, and is removed
-// only once the new one has its path; whatever a rebuild cut short leaves, the next rebuild on the
-// station finds under the same names and settles before it begins.
+// then takes its place. The rebuild holds the old file to itself while it copies, so that no other
+// station writes a record that the copy would miss. The old file steps aside only once the new one
+// is whole, and the new one takes the path only where the old file aside still holds what it
+// holds; the old file is removed once the new one has the path. Whatever a rebuild cut short
+// leaves, the next rebuild on the station finds under the same names and settles before it begins,
+// and no file that may hold the only copy of a record is removed.
 #include <optional>
 
 #include "COPYS/file_access/file_creation.h"
@@ -19,16 +22,25 @@ namespace {
 constexpr Label MODULE_LABEL = VoidedCheckFile::MODULE;
 constexpr Creator CREATOR = cancelled("VORPR01");
 
+/// A refused renaming is reported under a number that no operation of the record manager has, so
+/// that the report reads as no failed call of it.
+constexpr auto REFUSED_RENAMING_REPORTED_AS = static_cast<Operation>(99);
+
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
 
-using EarlierFile = FilePlacement::EarlierFile;
+/// What the path holds when a copy is to take it.
+enum class AtThePath { OLD_FILE, NO_FILE };
+
+/// What becomes of the records of a file beside the path's that the path's file lacks: they stay
+/// apart, or are put into the path's file.
+enum class LackedRecords { KEPT_APART, TAKEN_IN };
 
 /// The files of one rebuild: the voided-checks file at its path; the rebuild file, the station's
 /// number in the current directory, into which the records are copied and which then takes the
-/// path; and, where the renaming across folders is refused, a copy back of the rebuild file under
-/// the path's working name, which takes the path in its place. The two placements share the aside
-/// name under which the old file waits meanwhile.
+/// path; where the renaming across folders is refused, a copy back under the path's working name,
+/// which takes the path in its place; and the aside name, under which the old file waits while a
+/// copy takes its place.
 class Rebuild {
  public:
   Rebuild(CommonArea& common_area, const FileLocation& location, NamedProgram& creator)
@@ -37,8 +49,7 @@ class Rebuild {
         location_(location),
         creator_(creator),
         rebuild_file_name_(file_name_digits(common_area.station_number)),
-        rebuild_file_(common_area, location.path.view(), rebuild_file_name_.view()),
-        copy_back_(common_area, location.path.view()) {}
+        beside_path_(common_area, location.path.view()) {}
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
@@ -46,135 +57,305 @@ class Rebuild {
       return;
     }
     if (!settles_earlier_rebuild()) return;
-    Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) {
       if (!restores_rebuild_file()) return;
-      status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+      status = open_held(location_.path);
     }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-    if (!settles_leftover_rebuild_file()) {
+    if (!settles_leftover_rebuild_file(LackedRecords::KEPT_APART)) {
       close(source_, location_.path);
       return;
     }
 
     const bool copied = create(rebuild_file_name_) && copy_to(rebuild_file_name_);
-    if (close_both(location_.path, rebuild_file_name_) && copied) {
-      if (!places_rebuild_file(EarlierFile::REPLACED)) settle_rebuild_file_left();
-    } else {
+    if (!close_both(location_.path, rebuild_file_name_) || !copied) {
       remove_file(bytes_of(rebuild_file_name_));
+      return;
+    }
+    switch (places(bytes_of(rebuild_file_name_), AtThePath::OLD_FILE)) {
+      case Placing::PLACED:
+        break;
+      case Placing::RENAMING_REFUSED:
+        if (!copies_back(AtThePath::OLD_FILE)) settle_rebuild_file_left();
+        break;
+      case Placing::NOT_PLACED:
+        remove_file(bytes_of(rebuild_file_name_));  // the old file holds its records
+        break;
     }
   }
 
  private:
   /// A copy back cut short goes: the records it was copying are still in the rebuild file. An old
-  /// file left aside comes back under the path, unless another file has the path by now.
+  /// file left aside comes back under the path or, where another file has the path by now, goes
+  /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
-    copy_back_.discard();
-    if (copy_back_.settle_aside_file()) return true;
-    fail_naming(copy_back_.aside_name().trimmed());
+    remove_file(bytes_of(beside_path_.working_name()));
+    return settles_old_file_aside();
+  }
+
+  /// An old file aside comes back under an empty path. Where a file has been made at the path
+  /// meanwhile (a module that found the path empty), each record of the old file that it lacks is
+  /// put into it, and the old file then goes. False when the old file stays aside: the message
+  /// names it.
+  bool settles_old_file_aside() {
+    PlacementName& aside_name = beside_path_.aside_name();
+    const std::optional<bool> aside = is_there(bytes_of(aside_name));
+    if (!aside) return false;
+    if (!*aside) return true;
+    // The renaming back is refused where a file has taken the path since it was found empty: that
+    // file then takes the old one in.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const std::optional<bool> taken_in = is_taken_in_at_the_path(aside_name);
+      if (!taken_in) break;
+      if (*taken_in) {
+        if (removes_old_file()) return true;
+        break;
+      }
+      const CallResult putting_back = rename_file(bytes_of(aside_name), bytes_of(location_.path));
+      if (putting_back == RESULT_SUCCESS) return true;
+      // A renaming that answers failure may have been made all the same.
+      const std::optional<bool> still_aside = is_there(bytes_of(aside_name));
+      if (still_aside && !*still_aside) return true;
+    }
+    fail_naming(aside_name.trimmed());
     return false;
+  }
+
+  /// Whether the path holds a file that has taken in every record of the old file aside: false
+  /// where the path holds none. Nothing when that fails (reported).
+  std::optional<bool> is_taken_in_at_the_path(PlacementName& aside_name) {
+    const Status status = open_held(location_.path);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
+    if (!succeeded(BTR_OPEN, status)) return std::nullopt;
+    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
+    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
+    taken = close(target_, bytes_of(aside_name)) && taken;
+    if (!close(source_, location_.path) || !taken) return std::nullopt;
+    return true;
   }
 
   /// The path holds no file. A rebuild file that an earlier rebuild left may hold the only copy of
   /// the records (the old file was removed before the rebuild file could take the path): it takes
   /// the path first, and is then rebuilt like any file. False when the path stays empty.
   bool restores_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) != LegacyPresence::PRESENT) return false;
-    if (places_rebuild_file(EarlierFile::KEPT)) return true;
+    const std::optional<bool> left = is_there(bytes_of(rebuild_file_name_));
+    if (left && !*left) return false;
+    if (left && places_rebuild_file_in_empty_path()) return true;
     fail_naming(rebuild_file_name_.trimmed());
     return false;
   }
 
-  /// A rebuild file that an earlier rebuild left beside the file of the path goes when that file
-  /// holds a record of each of its keys: the earlier rebuild ended before its file took the path,
-  /// or after. One with a record that the path's file lacks may be that record's only copy: both
-  /// files then stay as they are, and the message names it.
-  bool settles_leftover_rebuild_file() {
-    if (file_presence(bytes_of(rebuild_file_name_)) == LegacyPresence::ABSENT) return true;
+  /// A rebuild file left beside the file of the path goes once that file holds a record of each of
+  /// its keys, those that it lacked taken in where `lacked` says so. An earlier rebuild left it
+  /// before its file took the path, or after; one of its records that the path's file lacks may be
+  /// that record's only copy: kept apart, both files then stay as they are, and the message names
+  /// the rebuild file.
+  bool settles_leftover_rebuild_file(LackedRecords lacked) {
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
-    const std::optional<bool> found = source_has_every_key_of_target();
+    const std::optional<bool> found = source_has_every_key_of_target(lacked);
     if (!close(target_, rebuild_file_name_) || !found) return false;
     if (!*found) {
       fail_naming(rebuild_file_name_.trimmed());
       return false;
     }
-    const CallResult removal = remove_file(bytes_of(rebuild_file_name_));
-    return is_not_found(removal) || succeeded(REMOVAL_REPORTED_AS, removal);
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(rebuild_file_name_));
+    if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
+    return removal.done;
   }
 
-  /// Nothing when a read fails.
-  std::optional<bool> source_has_every_key_of_target() {
+  /// Whether the source holds a record of each key of the target, once those that it lacked have
+  /// been taken in where `lacked` says so. Nothing when a read or an insert fails.
+  std::optional<bool> source_has_every_key_of_target(LackedRecords lacked) {
     record_ = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
-    Status read = target_.request(common_area_, BTR_GET_GREATER_OR_EQUAL, record_);
-    for (; read == BTR_STATUS_SUCCESS;
-         read = target_.request(common_area_, BTR_GET_NEXT, record_)) {
+    Operation reading = BTR_GET_GREATER_OR_EQUAL;
+    std::optional<VoidedCheckRecord> last_read;
+    Status read;
+    for (; (read = target_.request(common_area_, reading, record_)) == BTR_STATUS_SUCCESS;
+         reading = BTR_GET_NEXT) {
+      last_read = record_;
       VoidedCheckRecord found = record_;
       const Status look_up = source_.request(common_area_, BTR_GET_EQUAL, found);
-      if (look_up == BTR_STATUS_KEY_NOT_FOUND) return false;
-      if (!succeeded(BTR_GET_EQUAL, look_up)) return std::nullopt;
-    }
-    if (read == BTR_STATUS_END_OF_FILE) return true;
-    report(BTR_GET_NEXT, read);
-    return std::nullopt;
-  }
-
-  /// The rebuild file takes the path by a renaming or, where that is refused (the current directory
-  /// may be on another drive), by a copy back. A file at the path is replaced by it, or kept.
-  bool places_rebuild_file(EarlierFile earlier) {
-    switch (rebuild_file_.put_in_place(earlier)) {
-      case FilePlacement::Outcome::PLACED:
-        return true;
-      case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
-        fail_naming(rebuild_file_.aside_name().trimmed());
-        return false;
-      case FilePlacement::Outcome::NOT_PLACED:
-        break;
-    }
-    report(RENAMING_REPORTED_AS, result_status(rebuild_file_.renaming_result()));
-    return copies_back(earlier);
-  }
-
-  /// Copies the rebuild file under the path's working name, which then takes the path. The rebuild
-  /// file goes once the copy has the path. A copy that fails goes; one that cannot be removed is
-  /// removed by the next rebuild.
-  bool copies_back(EarlierFile earlier) {
-    if (copy_back_.working_name().trimmed().size() > FilePath::WIDTH) {
-      report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
-      return false;
-    }
-    FilePath copy_name = copy_back_.working_name().trimmed();
-    const bool opened = succeeded(BTR_OPEN, open(source_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
-    const bool copied = opened && create(copy_name) && copy_to(copy_name);
-    if (close_both(rebuild_file_name_, copy_name) && copied) {
-      switch (copy_back_.put_in_place(earlier)) {
-        case FilePlacement::Outcome::PLACED:
-          remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
-          return true;
-        case FilePlacement::Outcome::EARLIER_FILE_ASIDE:
-          fail_naming(copy_back_.aside_name().trimmed());
-          return false;
-        case FilePlacement::Outcome::NOT_PLACED:
-          report(RENAMING_REPORTED_AS, result_status(copy_back_.renaming_result()));
-          break;
+      if (look_up == BTR_STATUS_KEY_NOT_FOUND) {
+        if (lacked == LackedRecords::KEPT_APART) return false;
+        if (!succeeded(BTR_INSERT, source_.request(common_area_, BTR_INSERT, record_))) {
+          return std::nullopt;
+        }
+      } else if (!succeeded(BTR_GET_EQUAL, look_up)) {
+        return std::nullopt;
       }
     }
-    copy_back_.discard();
+    if (read != BTR_STATUS_END_OF_FILE) {
+      report(reading, read);
+      return std::nullopt;
+    }
+    if (!ends_after(target_, reading, last_read)) return std::nullopt;
+    return true;
+  }
+
+  /// Where a rebuild file alone holds the records, it takes the empty path by a renaming or, where
+  /// that is refused (the current directory may be on another drive), by a copy back.
+  bool places_rebuild_file_in_empty_path() {
+    switch (places(bytes_of(rebuild_file_name_), AtThePath::NO_FILE)) {
+      case Placing::PLACED:
+        return true;
+      case Placing::RENAMING_REFUSED:
+        return copies_back(AtThePath::NO_FILE);
+      case Placing::NOT_PLACED:
+        break;
+    }
     return false;
   }
 
+  enum class Placing {
+    PLACED,            ///< The copy has the path; the old file, if any, is gone.
+    RENAMING_REFUSED,  ///< The copy waits; the path holds the old file, or a file that has taken
+                       ///< the old file's records in.
+    NOT_PLACED,        ///< The copy waits; the path holds the old file (reported), or the old
+                       ///< file waits aside (flagged).
+  };
+
+  /// Gives the whole copy the path. Where the path holds the old file, the old file steps aside
+  /// first and, since nobody writes to it there, is compared with the copy record by record:
+  /// another station may have written to it between the copy's end and its step aside, and a copy
+  /// that differs does not take its place. Whatever keeps the copy from the path, the old file is
+  /// then settled as before a rebuild.
+  Placing places(std::span<char> copy, AtThePath at_the_path) {
+    if (at_the_path == AtThePath::OLD_FILE && !steps_old_file_aside(copy)) {
+      settles_old_file_aside();
+      return Placing::NOT_PLACED;
+    }
+    if (renames_into_empty_path(copy)) {
+      if (at_the_path == AtThePath::OLD_FILE) removes_old_file();
+      return Placing::PLACED;
+    }
+    if (at_the_path == AtThePath::OLD_FILE && !settles_old_file_aside()) return Placing::NOT_PLACED;
+    return Placing::RENAMING_REFUSED;
+  }
+
+  /// The copy takes the path only while the path holds no file, so that no renaming can replace
+  /// one: a file that another station's module makes there meanwhile keeps the path. A refusal is
+  /// reported, as 59 where the path holds a file.
+  bool renames_into_empty_path(std::span<char> copy) {
+    const std::optional<bool> taken = is_there(bytes_of(location_.path));
+    if (!taken) return false;
+    if (*taken) {
+      report(REFUSED_RENAMING_REPORTED_AS, BTR_STATUS_FILE_EXISTS);
+      return false;
+    }
+    const CallResult renaming = rename_file(copy, bytes_of(location_.path));
+    if (renaming == RESULT_SUCCESS) return true;
+    // A renaming that answers failure may have been made all the same.
+    const std::optional<bool> copy_stays = is_there(copy);
+    if (copy_stays && !*copy_stays && is_there(bytes_of(location_.path)) == true) return true;
+    report(REFUSED_RENAMING_REPORTED_AS, result_status(renaming));
+    return false;
+  }
+
+  /// True once the old file is aside and holds what the copy holds.
+  bool steps_old_file_aside(std::span<char> copy) {
+    PlacementName& aside_name = beside_path_.aside_name();
+    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
+    if (stepping != RESULT_SUCCESS) {
+      // A renaming that answers failure may have been made all the same.
+      const std::optional<bool> aside = is_there(bytes_of(aside_name));
+      if (!aside) return false;
+      if (!*aside) {
+        report(REFUSED_RENAMING_REPORTED_AS, result_status(stepping));
+        return false;
+      }
+    }
+    bool same = succeeded(BTR_OPEN, open(source_, copy, OPEN_MODE_READ_ONLY)) &&
+                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY)) &&
+                holds_the_same_records();
+    same = close(target_, bytes_of(aside_name)) && same;
+    return close(source_, copy) && same;
+  }
+
+  /// Whether the source and the target hold the same records, read in key order. A difference is
+  /// reported as the read that met it, with the status of a record changed since it was read.
+  bool holds_the_same_records() {
+    auto source_record = filled_with<VoidedCheckRecord>('\0');  // the lowest key of all
+    auto target_record = source_record;
+    const std::size_t length = location_.record_length.value();
+    for (Operation reading = BTR_GET_GREATER_OR_EQUAL;; reading = BTR_GET_NEXT) {
+      const Status source_read = source_.request(common_area_, reading, source_record);
+      const Status target_read = target_.request(common_area_, reading, target_record);
+      for (const Status read : {source_read, target_read}) {
+        if (read != BTR_STATUS_SUCCESS && read != BTR_STATUS_END_OF_FILE) {
+          report(reading, read);
+          return false;
+        }
+      }
+      const bool both_ended = source_read == BTR_STATUS_END_OF_FILE && source_read == target_read;
+      if (both_ended) return true;
+      const bool same = source_read == target_read && text_of(source_record).substr(0, length) ==
+                                                          text_of(target_record).substr(0, length);
+      if (!same) {
+        report(reading, BTR_STATUS_CONFLICT);
+        return false;
+      }
+    }
+  }
+
+  /// Once the file at the path holds its records. An old file that stays is settled by the next
+  /// rebuild.
+  bool removes_old_file() {
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(beside_path_.aside_name()));
+    if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
+    return removal.done;
+  }
+
+  /// Copies a whole file again under the path's working name, which then takes the path: where the
+  /// path has no file, the rebuild file; otherwise the file at the path, held again, once it has
+  /// taken in whatever of the rebuild file it lacks (another station may have put a file there
+  /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
+  /// cannot be removed is removed by the next rebuild.
+  bool copies_back(AtThePath at_the_path) {
+    if (beside_path_.working_name().trimmed().size() > FilePath::WIDTH) {
+      report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
+      return false;
+    }
+    FilePath copy_name = beside_path_.working_name().trimmed();
+    FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
+    const bool opened = at_the_path == AtThePath::NO_FILE
+                            ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
+                            : holds_the_rebuild_files_records();
+    const bool copied = opened && create(copy_name) && copy_to(copy_name);
+    if (close_both(copied_file, copy_name) && copied &&
+        places(bytes_of(copy_name), at_the_path) == Placing::PLACED) {
+      remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
+      return true;
+    }
+    remove_file(bytes_of(copy_name));  // one that stays goes in the next rebuild
+    return false;
+  }
+
+  /// Holds the file at the path again, and puts into it the records of the rebuild file that it
+  /// lacks. False when that fails.
+  bool holds_the_rebuild_files_records() {
+    if (!succeeded(BTR_OPEN, open_held(location_.path))) return false;
+    bool taken = succeeded(BTR_OPEN, open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
+    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
+    return close(target_, rebuild_file_name_) && taken;
+  }
+
   /// After a rebuild file that could not take the path: the path then holds the old file, unless
-  /// another station has put one there meanwhile. The rebuild file goes, as after any failed copy,
-  /// once the file at the path holds each of its keys; otherwise the message names it.
+  /// another station has put one there meanwhile. The records of the rebuild file that the file at
+  /// the path lacks are put into it, and the rebuild file then goes; where that fails, the message
+  /// names it.
   void settle_rebuild_file_left() {
-    const Status status = open(source_, location_.path, OPEN_MODE_READ_ONLY);
+    const Status status = open_held(location_.path);
     if (status != BTR_STATUS_SUCCESS) {
       if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    settles_leftover_rebuild_file();
+    if (!settles_leftover_rebuild_file(LackedRecords::TAKEN_IN)) {
+      fail_naming(rebuild_file_name_.trimmed());
+    }
     close(source_, location_.path);
   }
 
@@ -202,22 +383,65 @@ class Rebuild {
                                 read == BTR_STATUS_FILE_NOT_OPEN || read == BTR_STATUS_NO_SUCH_KEY;
     if (has_no_records || !succeeded(BTR_GET_GREATER_OR_EQUAL, read)) return false;
 
+    std::optional<VoidedCheckRecord> last_copied;
     do {
       if (!succeeded(BTR_INSERT, target_.request(common_area_, BTR_INSERT, record_))) return false;
+      last_copied = record_;
       read = source_.request(common_area_, BTR_GET_NEXT, record_);
     } while (read == BTR_STATUS_SUCCESS);
-    return read == BTR_STATUS_END_OF_FILE || succeeded(BTR_GET_NEXT, read);
+    if (read != BTR_STATUS_END_OF_FILE) {
+      report(BTR_GET_NEXT, read);
+      return false;
+    }
+    return ends_after(source_, BTR_GET_NEXT, last_copied);
   }
 
+  /// Whether the file ends after `last_read`, the last record that a reading in key order gave
+  /// before `reading` answered its end of file (nothing where the first read did). An end that
+  /// comes too early must not let a part of a file stand for the whole: it is reported as the read
+  /// that gave it.
+  bool ends_after(KeyedFile& file, Operation reading,
+                  const std::optional<VoidedCheckRecord>& last_read) {
+    auto last = filled_with<VoidedCheckRecord>('\0');
+    const Status status = file.request(common_area_, BTR_GET_LAST, last);
+    const bool is_empty = status == BTR_STATUS_END_OF_FILE;
+    if (!is_empty && !succeeded(BTR_GET_LAST, status)) return false;
+    const std::size_t length = location_.record_length.value();
+    const bool ends = last_read ? !is_empty && text_of(last).substr(0, length) ==
+                                                   text_of(*last_read).substr(0, length)
+                                : is_empty;
+    if (!ends) report(reading, BTR_STATUS_END_OF_FILE);
+    return ends;
+  }
+
+  /// Whether a file is there, by the record manager's own word: its Open answers 12 for a file
+  /// that is not. Nothing, reported, where the Open answers anything else.
+  std::optional<bool> is_there(std::span<char> name) {
+    const Status status = target_.open(common_area_, name, OPEN_MODE_READ_ONLY, bytes_of(record_),
+                                       location_.record_length);
+    if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
+    if (!succeeded(BTR_OPEN, status)) return std::nullopt;
+    const Status closing = target_.close(common_area_, name, bytes_of(record_));
+    if (closing != BTR_STATUS_SUCCESS) report(BTR_CLOSE, closing);
+    return true;
+  }
+
+  /// The voided-checks file, open to this rebuild alone: another station's open meanwhile is
+  /// refused, and none of its writes can be missing from the copy.
+  Status open_held(FilePath& path) { return open(source_, path, OPEN_MODE_EXCLUSIVE); }
+
+  Status open(KeyedFile& file, std::span<char> name, OpenMode mode) {
+    return file.open(common_area_, name, mode, bytes_of(record_), location_.record_length);
+  }
   Status open(KeyedFile& file, FilePath& path, OpenMode mode) {
-    return file.open(common_area_, bytes_of(path), mode, bytes_of(record_),
-                     location_.record_length);
+    return open(file, bytes_of(path), mode);
   }
 
-  bool close(KeyedFile& file, FilePath& path) {
+  bool close(KeyedFile& file, std::span<char> name) {
     return !file.is_open() ||
-           succeeded(BTR_CLOSE, file.close(common_area_, bytes_of(path), bytes_of(record_)));
+           succeeded(BTR_CLOSE, file.close(common_area_, name, bytes_of(record_)));
   }
+  bool close(KeyedFile& file, FilePath& path) { return close(file, bytes_of(path)); }
 
   bool close_both(FilePath& source_path, FilePath& target_path) {
     const bool source_closed = close(source_, source_path);
@@ -230,10 +454,6 @@ class Rebuild {
     return status == BTR_STATUS_SUCCESS;
   }
 
-  bool succeeded(Operation operation, const CallResult& result) {
-    return succeeded(operation, result_status(result));
-  }
-
   void report(Operation operation, Status status) {
     report_error(common_area_, MODULE_LABEL, operation, status);
   }
@@ -243,8 +463,7 @@ class Rebuild {
   FileLocation location_;
   NamedProgram& creator_;
   FilePath rebuild_file_name_;
-  FilePlacement rebuild_file_;
-  FilePlacement copy_back_;
+  FilePlacement beside_path_;  ///< The names of the copy back and of the old file aside.
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');

@@ -179,6 +179,25 @@ TEST_F(Creation, TheAuditLogReceivesTheRoutinesOwnStatus) {
   EXPECT_THAT(statuses, ElementsAre("0000004", "0000000"));
 }
 
+/// EXIST and REMOVE answering `code` for a file that is not there, where the stand-ins answer "12".
+class MissingFilesAnswered {
+ public:
+  explicit MissingFilesAnswered(std::string_view code)
+      : exist_{"EXIST", answer(code)}, remove_{"REMOVE", answer(code)} {}
+
+ private:
+  static std::function<void(Call&)> answer(std::string_view code) {
+    return [code](Call& call) {
+      call.forward();
+      auto& result = call.at<CallResult>(call.arguments.size() - 1);
+      if (result == "12") result = code;
+    };
+  }
+
+  Interceptor exist_;
+  Interceptor remove_;
+};
+
 class Rebuild : public TreasuryTest {
  protected:
   Rebuild() {
@@ -210,7 +229,7 @@ class RebuildAtItsPath : public Rebuild {
   static constexpr std::string_view REBUILD_FILE = "00000007";
   static constexpr std::string_view COPY_BACK = R"(D:\CHEQUES\ANULADOS.DAT.00000007.new)";
   static constexpr std::string_view ASIDE = R"(D:\CHEQUES\ANULADOS.DAT.00000007.old)";
-  static constexpr const char* REFUSED_RENAMING = "VORPA04 14 85";
+  static constexpr const char* REFUSED_RENAMING = "VORPA04 99 85";
 
   RebuildAtItsPath() {
     make_folder(FOLDER);
@@ -292,25 +311,94 @@ class RebuildAtItsPath : public Rebuild {
     return n - 1;
   }
 
+  /// Walks the kill points from the file as stored and from a rebuild file left alone, with the
+  /// renamings made, refused, or both; each walk counts the points worked out below.
+  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true}) {
+    // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
+    // the open that finds no old file aside), the old file's open and the open that finds no
+    // rebuild file left.
+    constexpr int BEGINNING = 2 + 4;
+    // The creation of a file and its record manager's Create, its open, the first read, an insert
+    // and a read for each of three checks, the read of the last record, and the two closes.
+    constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 1 + 2;
+    // The opens of the copy and of the old file aside, a read of each for each of three checks
+    // and for the end, and the two closes.
+    constexpr int COMPARISON = 2 + 2 * (3 + 1) + 2;
+    // The old file aside, the comparison, the open that finds the path empty, the renaming, the
+    // removal of the old file.
+    constexpr int PLACEMENT = 1 + COMPARISON + 1 + 1 + 1;
+    // The old file aside, the comparison, the open that finds the path empty, the renaming refused
+    // and the open and close that find the copy still there; the open and close that find the old
+    // file aside, the open that finds the path empty, and the old file's renaming back.
+    constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 1 + 1 + 2 + 2 + 1 + 1;
+    // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
+    // read for each of three checks, the read of its last record and its close; the copy back of
+    // the old file and its placement, the rebuild file's removal.
+    constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
+    constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
+    // The rebuild file left alone takes the path before the rebuild, once the old file's open has
+    // not found it: the open and close that find the rebuild file, the open that finds the path
+    // empty and the renaming, and the old file's open again.
+    constexpr int RESTORING = 2 + 2 + 1;
+    // The open and close that find it, the open that finds the path empty, its renaming refused and
+    // the open and close that find it still there; its copy back under the path's working name
+    // (with its open), which takes the empty path at once (the open that finds it empty, the
+    // renaming); the rebuild file's removal, and the old file's open again.
+    constexpr int RESTORING_BY_COPY_BACK = 2 + 1 + 1 + 2 + (1 + COPY + 1 + 1) + 1 + 1;
+
+    const auto as_stored = [] {};
+    const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
+    for (const bool refused : renamings_refused) {
+      SCOPED_TRACE(refused ? "renamings refused" : "renamed");
+      if (refused) {
+        EXPECT_EQ(walk_kill_points(as_stored, true),
+                  BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+        EXPECT_EQ(walk_kill_points(left_alone, true),
+                  BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+      } else {
+        EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+        EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
+      }
+    }
+  }
+
   Strings stored;
 };
 
 TEST_F(Rebuild, CopiesEveryRecordAndSwapsTheFiles) {
   CallLog calls{"_BTRV", "GUMBA02", "VORPR01", "EXIST", "REMOVE", "RENAME"};
   rebuild();
-  EXPECT_THAT(calls.take(),
-              ElementsAre("GUMBA02 5", "REMOVE", "EXIST", "EXIST", "_BTRV 0", "EXIST", "VORPR01",
-                          "cancel VORPR01", "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6", "_BTRV 2",
-                          "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 1", "_BTRV 1",
-                          // The old file steps aside for the new one, each renaming into a name
-                          // found empty, and goes once the new one has its path.
-                          "EXIST", "EXIST", "RENAME", "EXIST", "RENAME", "REMOVE"));
+  EXPECT_THAT(
+      calls.take(),
+      ElementsAre("GUMBA02 5",
+                  // Nothing is left of an earlier rebuild: no copy back, no old file aside; the old
+                  // file is opened to the rebuild alone; no rebuild file is left.
+                  "REMOVE", "_BTRV 0", "_BTRV 0", "_BTRV 0",
+                  // The copy, whose end is checked against the old file's last record.
+                  "VORPR01", "cancel VORPR01", "_BTRV 0", "_BTRV 9", "_BTRV 2", "_BTRV 6",
+                  "_BTRV 2", "_BTRV 6", "_BTRV 2", "_BTRV 6", "_BTRV 13", "_BTRV 1", "_BTRV 1",
+                  // The old file steps aside for the new one and, found the same as the copy
+                  // read for read, goes once that has its path.
+                  "RENAME", "_BTRV 0", "_BTRV 0", "_BTRV 9", "_BTRV 9", "_BTRV 6", "_BTRV 6",
+                  "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 6", "_BTRV 1", "_BTRV 1",
+                  // The copy takes the path once the path is found empty.
+                  "_BTRV 0", "RENAME", "REMOVE"));
   EXPECT_EQ(checks_on_file(), 3U);
   EXPECT_EQ(common_area.current_program_id, "VORPA04R");
 }
 
 TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
-  for (int failing = 1; failing <= 12; ++failing) {
+  // The tests for the old file aside and for a rebuild file left, the old file's open, the
+  // creation, the copy's open, its first read, three inserts and reads, the read of the last
+  // record, and the two closes.
+  constexpr int COPY = 15;
+  // Once the old file has stepped aside, the opens of the two files, four reads of each, and the
+  // two closes. A failure there brings the old file back.
+  constexpr int COMPARISON = 2 + 2 * 4 + 2;
+  // Then the open that should find the path empty: the old file comes back, and a copy back takes
+  // its place, stepping it aside once more.
+  constexpr int PATH_TEST = 1;
+  for (int failing = 1; failing <= COPY + COMPARISON + PATH_TEST; ++failing) {
     SCOPED_TRACE(failing);
     {
       int count = 0;
@@ -319,7 +407,11 @@ TEST_F(Rebuild, AnyFailedCallIsReportedAndLosesNothing) {
       }};
       CallLog renames{"RENAME"};
       rebuild();
-      EXPECT_EQ(renames.take(), Strings{});
+      const Strings aside_and_back{"RENAME", "RENAME"};
+      const Strings copied_back{"RENAME", "RENAME", "RENAME", "RENAME"};
+      EXPECT_EQ(renames.take(), failing <= COPY                ? Strings{}
+                                : failing <= COPY + COMPARISON ? aside_and_back
+                                                               : copied_back);
     }
     EXPECT_EQ(take_reports().size(), 1U);
     EXPECT_EQ(checks_on_file(), 3U);
@@ -333,24 +425,23 @@ TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
     const Interceptor rename{"RENAME", refuse_across_folders};
     CallLog calls{"VORPR01", "RENAME", "REMOVE"};
     rebuild();
-    // The old file aside, the renaming refused and made once more, the old file back at its path;
-    // then the copy back, for which the old file steps aside.
-    EXPECT_THAT(calls.take(), ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
-                                          "RENAME", "RENAME", "VORPR01", "cancel VORPR01", "RENAME",
-                                          "RENAME", "REMOVE", "REMOVE"));
+    EXPECT_THAT(calls.take(),
+                ElementsAre("REMOVE", "VORPR01", "cancel VORPR01", "RENAME", "RENAME",
+                            "RENAME",  // the old file back at its path
+                            "VORPR01", "cancel VORPR01", "RENAME", "RENAME", "REMOVE", "REMOVE"));
   }
   EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
   EXPECT_TRUE(every_check_at_the_path_alone());
 
-  // Neither can take the path: the old file stays there.
+  // Nor can the old file step aside: it stays at the path.
   {
     const Interceptor rename{"RENAME", refuse};
     rebuild();
   }
-  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, REFUSED_RENAMING));
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
   EXPECT_TRUE(every_check_at_the_path_alone());
 
-  // The old file that cannot be removed once aside goes in the next rebuild.
+  // The old file that cannot be removed once aside is reported, and goes in the next rebuild.
   {
     const Interceptor remove{"REMOVE", [](Call& call) {
                                if (call.text(0).starts_with(ASIDE)) return refuse(call);
@@ -358,6 +449,7 @@ TEST_F(RebuildAtItsPath, ARefusedRenamingCopiesTheRecordsBack) {
                              }};
     rebuild();
   }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 4 85"));
   EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
   rebuild();
   EXPECT_TRUE(every_check_at_the_path_alone());
@@ -369,7 +461,7 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   struct Case {
     Operation operation;
     std::string_view file;
-    int nth;  ///< of these calls once the rebuild file could not take the path
+    int nth;  ///< of these calls (of the path's once the old file has first stepped aside)
     const char* reported;
     bool removes = true;
   };
@@ -377,10 +469,12 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
         Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
-        Case{BTR_OPEN, REBUILD_FILE, 2, "VORPA04 0 2"},
-        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 1, "VORPA04 9 2"},
-        Case{BTR_GET_NEXT, REBUILD_FILE, 2, "VORPA04 6 2"},
-        Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
+        // The rebuild file, taken into the file at the path: after the test for one left, the
+        // copy and the comparison with the old file aside.
+        Case{BTR_OPEN, REBUILD_FILE, 5, "VORPA04 0 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 2, "VORPA04 9 2"},
+        Case{BTR_GET_NEXT, REBUILD_FILE, 3 + 2, "VORPA04 6 2"},
+        Case{BTR_GET_NEXT, PATH, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
         Case{BTR_INSERT, COPY_BACK, 2, "VORPA04 2 2", false}}) {
     SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
     bool refused = false;
@@ -416,35 +510,248 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   }
 }
 
-// A file that another station makes at the path while the old one is aside takes its place. Should
-// the copy back then fail, the rebuild file holds the only copy of the records: it stays, named.
-TEST_F(RebuildAtItsPath, ACopyBackThatFailsBesideAnotherFileKeepsTheRebuildFile) {
-  VoidedCheckRecord made_anew;
-  made_anew.check_number = "9";
-  int refusals = 0;
-  Interceptor rename{"RENAME", [&](Call& call) {
-                       const bool across = !call.text(0).starts_with(FOLDER);
-                       if (across && ++refusals == 1) {
-                         EXPECT_EQ(as_other_station([&] {
-                                     store<VoidedCheckFile>({made_anew});
-                                     return 0;
-                                   }),
-                                   0);
-                       }
-                       refuse_across_folders(call);
-                     }};
-  RecordManagerFaults faults{[](const RecordManagerCall& call) {
-    const bool fails = call.operation == BTR_INSERT && call.file == COPY_BACK;
-    return fails ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
-  }};
-  rebuild({std::string{REBUILD_FILE}});
-  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2"));
+// Where the rebuild file cannot be taken into the file at the path after a copy back that failed,
+// it may hold checks that the path lacks: it stays, named, until a rebuild takes it in.
+TEST_F(RebuildAtItsPath, ARebuildFileThatCannotBeTakenInIsNamed) {
+  {
+    int opens = 0;
+    RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+      const bool copy_back_insert = call.operation == BTR_INSERT && call.file == COPY_BACK;
+      // The test for a rebuild file left, the copy, the comparison, the test that it stays after
+      // its renaming was refused, the taking in for the copy back, and the taking in once the
+      // copy back has failed.
+      const bool sixth_open =
+          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 6;
+      return copy_back_insert || sixth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+    }};
+    const Interceptor rename{"RENAME", refuse_across_folders};
+    rebuild({std::string{REBUILD_FILE}});
+  }
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING, "VORPA04 2 2", "VORPA04 0 2"));
   EXPECT_EQ(common_area.error_flag, "1");
   EXPECT_EQ(common_area.message_text.trimmed(),
             "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
-  EXPECT_EQ(records_on_file(), Strings{std::string{text_of(made_anew)}});
-  catalogue("VORPA04", REBUILD_FILE, 219);
   EXPECT_EQ(records_on_file(), stored);
+
+  common_area.error_flag = "0";
+  rebuild();
+  EXPECT_TRUE(every_check_at_the_path_alone());
+}
+
+// While the rebuild copies, the old file is its alone: another station that voids a check then is
+// refused, and told so, instead of writing a check that the copy has already passed or is yet to
+// reach. So it is while the old file is copied again beside the path, where the renaming across
+// folders is refused.
+TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
+  VoidedCheckRecord sorts_first;
+  VoidedCheckRecord sorts_last;
+  sorts_last.check_number = "9";
+  // The open that finds no rebuild file left, the creation, the copy's open, the first read, an
+  // insert and a read for each of the three checks, the read of the last record, and the old
+  // file's close.
+  constexpr int HELD_FOR_COPY = 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1;
+  // Held again: the rebuild file's open, its first read, a look-up in the old file and a read for
+  // each of the three checks, the read of its last record and its close; then the copy back, as
+  // the copy but for the open that finds no rebuild file.
+  constexpr int HELD_FOR_COPY_BACK = 1 + 1 + 3 * 2 + 1 + 1 + (HELD_FOR_COPY - 1);
+  for (const bool renamings_refused : {false, true}) {
+    SCOPED_TRACE(renamings_refused ? "renamings refused" : "renamed");
+    int paused_at = 1;
+    int old_file_closed_at = 0;
+    for (;; ++paused_at) {
+      SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+      {
+        int calls = 0;
+        bool held = false;
+        RecordManagerFaults pause{[&](const RecordManagerCall& call) {
+          if (call.operation == BTR_OPEN && call.file == PATH &&
+              call.key_number == OPEN_MODE_EXCLUSIVE) {
+            held = true;
+          } else if (held && ++calls == paused_at) {
+            const int status = as_other_station([&] {
+              common_area.station_number = "00000008";
+              take_reports();
+              FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+              const Status first = module.insert(sorts_first);
+              const Status last = module.insert(sorts_last);
+              const bool told = take_reports() == Strings{"VORPA04 0 88", "VORPA04 0 88"};
+              return told && first == last ? first : 0;
+            });
+            EXPECT_EQ(status, BTR_STATUS_MODE_CLASH);
+          }
+          if (held && call.operation == BTR_CLOSE && call.file == PATH) {
+            held = false;
+            old_file_closed_at = calls;
+          }
+          return BTR_STATUS_SUCCESS;
+        }};
+        std::optional<Interceptor> refusal;
+        if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+        rebuild();
+      }
+      if (renamings_refused) {
+        EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+      }
+      EXPECT_TRUE(every_check_at_the_path_alone());
+      ASSERT_LE(paused_at, old_file_closed_at);
+      if (paused_at == old_file_closed_at) break;
+    }
+    EXPECT_EQ(paused_at, renamings_refused ? HELD_FOR_COPY + HELD_FOR_COPY_BACK : HELD_FOR_COPY);
+  }
+}
+
+// A read that answers end of file before the file's end lets no part of a file stand for the
+// whole: not the copy of the old file, nor its copy back, nor the old file taken into a file made
+// at the path while it was aside. The read is reported, and nothing is replaced or removed.
+TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
+  struct Case {
+    std::string_view file;
+    Operation operation;
+    int nth;
+    const char* reported;
+    bool renamings_refused = false;
+    bool old_file_aside = false;  ///< and a check voided meanwhile at the path
+  };
+  for (const Case& c :
+       {Case{PATH, BTR_GET_NEXT, 1, "VORPA04 6 9"}, Case{PATH, BTR_GET_NEXT, 2, "VORPA04 6 9"},
+        // The copy compared with the old file aside, and taken into the file at the path for the
+        // copy back.
+        Case{REBUILD_FILE, BTR_GET_NEXT, 1, "VORPA04 6 80"},
+        Case{REBUILD_FILE, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
+        Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
+        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
+    Strings expected = stored;
+    if (c.old_file_aside) {
+      std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+      VoidedCheckRecord voided;
+      voided.check_number = "5";
+      store<VoidedCheckFile>({voided});
+      expected.emplace_back(text_of(voided));
+    }
+    const Strings on_file = records_on_file();
+    {
+      int reads = 0;
+      RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+        const bool counted = call.file == c.file && call.operation == c.operation;
+        return counted && ++reads == c.nth ? BTR_STATUS_END_OF_FILE : BTR_STATUS_SUCCESS;
+      }};
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      rebuild();
+    }
+    Strings reports{c.reported};
+    if (c.renamings_refused) reports.insert(reports.begin(), REFUSED_RENAMING);
+    EXPECT_EQ(take_reports(), reports);
+    if (c.old_file_aside) {
+      // The file at the path lacks some of the old file's checks until the next rebuild.
+      EXPECT_EQ(common_area.error_flag, "1");
+      EXPECT_EQ(common_area.message_text.trimmed(),
+                "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: " +
+                    std::string{ASIDE});
+      EXPECT_EQ(files_in(FOLDER), (Strings{"ANULADOS.DAT", "ANULADOS.DAT.00000007.old"}));
+      common_area.error_flag = "0";
+      rebuild();  // and the next rebuild takes the old file in
+    }
+    EXPECT_EQ(common_area.error_flag, "0");
+    if (!c.old_file_aside) {
+      EXPECT_EQ(records_on_file(), on_file);
+    }
+    stored = expected;
+    EXPECT_TRUE(every_check_at_the_path_alone());
+
+    std::filesystem::remove(path_of(PATH));
+    store_checks();
+    stored = records_on_file();
+  }
+}
+
+// Between the copy's end and its renaming the old file is no longer held, and another station may
+// void a check into it, or into a new file that its module makes at the path while the old one is
+// aside. The check stays: the copy does not take the place of an old file that differs from it, and
+// a file made at the path keeps it and takes in the old file's checks.
+TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
+  VoidedCheckRecord sorts_first;
+  VoidedCheckRecord sorts_last;
+  sorts_last.check_number = "9";
+  struct Case {
+    bool renamings_refused;
+    int points;  ///< calls after the old file's first close
+  };
+  // Renamed: the copy's close and the placement (the old file aside, the comparison of twelve
+  // calls, the open that finds the path empty, the renaming and the old file's removal). Refused:
+  // the copy's close, the placement refused (the old file aside, the comparison, the open that
+  // finds the path empty, the renaming refused, the open and close that find the copy still there,
+  // the open and close that find the old file aside, the open that finds the path empty and the
+  // old file's renaming back), the old file's open, the 21 calls of its second hold, the copy
+  // back's close, its placement, and the rebuild file's removal.
+  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 21 + 1 + 16 + 1}}) {
+    SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
+    for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
+      SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+      for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
+        for (const std::string& name : files_in(folder))
+          std::filesystem::remove(path_of(folder) / name);
+      }
+      store_checks();
+      int calls = 0;
+      bool counting = false;
+      Status answered = BTR_STATUS_SUCCESS;
+      const auto pause_point = [&] {
+        if (!counting || ++calls != paused_at) return;
+        answered = static_cast<Status>(as_other_station([&] {
+          common_area.station_number = "00000008";
+          FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+          const Status first = module.insert(sorts_first);
+          const Status last = module.insert(sorts_last);
+          return first == last ? first : 255;
+        }));
+      };
+      {
+        RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          pause_point();
+          if (call.operation == BTR_CLOSE && call.file == PATH) counting = true;
+          return BTR_STATUS_SUCCESS;
+        }};
+        Interceptor rename{"RENAME", [&](Call& call) {
+                             pause_point();
+                             if (c.renamings_refused) return refuse_across_folders(call);
+                             call.forward();
+                           }};
+        Interceptor remove{"REMOVE", [&](Call& call) {
+                             pause_point();
+                             call.forward();
+                           }};
+        Interceptor exist{"EXIST", [&](Call& call) {
+                            pause_point();
+                            call.forward();
+                          }};
+        rebuild();
+      }
+      // The copy's renaming refused, where the renamings across folders are or the path has a
+      // file made meanwhile; an old file that differs from the copy at the first read.
+      const Strings reports = take_reports();
+      EXPECT_TRUE(std::ranges::all_of(reports, [](const std::string& report) {
+        return report == REFUSED_RENAMING || report == "VORPA04 99 59" ||
+               report == "VORPA04 99 25" || report == "VORPA04 9 80";
+      })) << testing::PrintToString(reports);
+      EXPECT_EQ(common_area.error_flag, "0");
+      if (paused_at == 0) {
+        EXPECT_EQ(calls, c.points);
+        EXPECT_TRUE(every_check_at_the_path_alone());
+        continue;
+      }
+      Strings expected = stored;
+      if (answered == BTR_STATUS_SUCCESS) {
+        expected.insert(expected.begin(), std::string{text_of(sorts_first)});
+        expected.emplace_back(text_of(sorts_last));
+      } else {
+        EXPECT_EQ(answered, BTR_STATUS_MODE_CLASH);
+      }
+      EXPECT_EQ(records_on_file(), expected);
+      EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+    }
+  }
 }
 
 // An old file left aside that cannot come back under the empty path is named, and nothing is
@@ -467,26 +774,50 @@ TEST_F(RebuildAtItsPath, AnOldFileLeftAsideComesBackBeforeAnything) {
   EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
-// A rebuild cut short while the old file is aside leaves every record in its rebuild file too. A
-// module that opens the file meanwhile makes an empty one at the path, which keeps it: the old file
-// goes, and the rebuild file stays, named.
-TEST_F(RebuildAtItsPath, AFileMadeAtThePathWhileTheOldOneIsAsideLeavesTheRebuildFileNamed) {
-  std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
-  std::filesystem::rename(path_of(PATH), path_of(ASIDE));
-  {
-    FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
-    auto check = blank<VoidedCheckRecord>();
-    EXPECT_EQ(module.get_equal(check), BTR_STATUS_KEY_NOT_FOUND);
-    module.close();
+// A rebuild cut short while the old file is aside, the path empty, leaves every record in its copy
+// too. A check voided meanwhile makes a new file at the path; the next rebuild puts the old file's
+// records into it, beside that check, and then rebuilds it.
+TEST_F(RebuildAtItsPath, ACheckVoidedWhileTheOldFileIsAsideKeepsItsPlaceBesideTheOldRecords) {
+  struct Case {
+    bool renamings_refused;
+    int killed_at_renaming;  ///< the one that would give the path its new file
+    Strings left;            ///< beside the path, and in the current directory
+  };
+  for (const Case& c :
+       {Case{false, 2, {"ANULADOS.DAT.00000007.old", "00000007"}},
+        Case{true, 5, {"ANULADOS.DAT.00000007.new", "ANULADOS.DAT.00000007.old", "00000007"}}}) {
+    SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
+    {
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      ASSERT_TRUE(
+          killed_at_call({"RENAME"}, c.killed_at_renaming, [&] { VORPA04R(&common_area); }));
+    }
+    Strings left = files_in(FOLDER);
+    std::ranges::move(files_in("."), std::back_inserter(left));
+    EXPECT_EQ(left, c.left);
+
+    VoidedCheckRecord voided;
+    voided.check_number = "5";
+    store<VoidedCheckFile>({voided});
+    {
+      std::optional<Interceptor> refusal;
+      if (c.renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
+      rebuild();
+    }
+    const Strings reports = take_reports();
+    EXPECT_TRUE(std::ranges::all_of(reports, [](const auto& r) { return r == REFUSED_RENAMING; }))
+        << testing::PrintToString(reports);
+    EXPECT_EQ(common_area.error_flag, "0");
+    Strings expected = stored;
+    expected.emplace_back(text_of(voided));
+    EXPECT_EQ(records_on_file(), expected);
+    EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+    EXPECT_EQ(files_in("."), Strings{});
+
+    std::filesystem::remove(path_of(PATH));
+    store_checks();
   }
-  rebuild({std::string{REBUILD_FILE}});
-  EXPECT_EQ(common_area.error_flag, "1");
-  EXPECT_EQ(common_area.message_text.trimmed(),
-            "El archivo de cheques anulados no se pudo reponer. Sus registros quedan en: 00000007");
-  EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
-  EXPECT_THAT(records_on_file(), testing::IsEmpty());
-  catalogue("VORPA04", REBUILD_FILE, 219);
-  EXPECT_EQ(records_on_file(), stored);
 }
 
 // A rebuild file that an earlier rebuild left without a file at the path holds the only copy of
@@ -537,37 +868,60 @@ TEST_F(RebuildAtItsPath, TakesTheRecordsFromARebuildFileLeftWithoutTheFile) {
 // Killed at any point and run again, the rebuild leaves every check at the path, and nothing
 // beside it.
 TEST_F(RebuildAtItsPath, KilledAtAnyPointAndRunAgainLeavesEveryCheckAtThePath) {
-  // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal and
-  // the test that it is gone, the test for the old file aside), the old file's open and the test
-  // for a rebuild file left.
-  constexpr int BEGINNING = 2 + 5;
-  // The creation of a file and its record manager's Create, its open, the first read, an insert
-  // and a read for each of three checks, and the two closes.
-  constexpr int COPY = 2 + 1 + 1 + 3 * 2 + 2;
-  // The test that finds the old file at the path, the test of the aside name and the old file
-  // aside, the test of the path and the renaming, the removal of the old file.
-  constexpr int PLACEMENT = 6;
-  // The old file aside as above; twice the test of the path, the renaming refused and the test
-  // that the rebuild file has not left its name; the test of the path and the old file back.
-  constexpr int REFUSED_PLACEMENT = 1 + 2 + 2 * 3 + 2;
-  // The rebuild file's open, the copy back and its placement, the rebuild file's removal.
-  constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
-  // The rebuild file left alone takes the path before the rebuild, once the old file's open has
-  // not found it and the test has found the rebuild file: the test of the path and its renaming,
-  // the open and the test again.
-  constexpr int RESTORING = 4;
-  // Twice the test of the path, its renaming refused and the test for it; its copy back under the
-  // path's working name (with its open), which takes the path at once (the test of the path and
-  // the renaming), the rebuild file's removal, the open and the test.
-  constexpr int RESTORING_BY_COPY_BACK = 2 * 3 + (1 + COPY + 2 + 1) + 2;
+  walk_every_kill_point({false});
+}
 
-  const auto as_stored = [] {};
-  const auto left_alone = [this] { leave_the_records_in_the_rebuild_file_alone(); };
-  EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
-  EXPECT_EQ(walk_kill_points(as_stored, true), BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
-  EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
-  EXPECT_EQ(walk_kill_points(left_alone, true),
-            BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+TEST_F(RebuildAtItsPath, KilledAtAnyPointWithTheRenamingsRefusedAndRunAgainLeavesEveryCheck) {
+  walk_every_kill_point({true});
+}
+
+// Killed at any point while it takes an old file aside into a file made at the path meanwhile, and
+// run again, the rebuild leaves every check, old and new, at the path alone.
+TEST_F(RebuildAtItsPath, KilledWhileTakingInAnOldFileAsideAndRunAgainLeavesEveryCheck) {
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  stored.emplace_back(text_of(voided));
+  const auto voided_while_aside = [&] {
+    std::filesystem::copy_file(path_of(PATH), path_of(REBUILD_FILE));
+    std::filesystem::rename(path_of(PATH), path_of(ASIDE));
+    store<VoidedCheckFile>({voided});
+  };
+  // The catalogue's open and read, the copy back's removal, the open and close that find the old
+  // file aside; the old file taken in (the path's open, the old file's open, its first read, for
+  // each of three checks a look-up, an insert and a read, the read of its last record, the two
+  // closes) and removed; the path's open again; the rebuild file left compared (its open, first
+  // read, a look-up and a read for each check, the read of its last record, its close) and
+  // removed; the copy of four checks; and the placement.
+  constexpr int TAKING_IN = 1 + 1 + 1 + 3 * 3 + 1 + 2;
+  constexpr int COMPARING_LEFTOVER = 1 + 1 + 3 * 2 + 1 + 1;
+  constexpr int COPY = 2 + 1 + 1 + 4 * 2 + 1 + 2;
+  constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1 + 1;
+  EXPECT_EQ(walk_kill_points(voided_while_aside, false),
+            2 + 1 + 2 + TAKING_IN + 1 + 1 + COMPARING_LEFTOVER + 1 + COPY + PLACEMENT);
+}
+
+// A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
+// missing only on the record manager's word, and never names one that is not there.
+TEST_F(RebuildAtItsPath, ASuiteThatAnswersAnotherCodeForAMissingFileLosesNothing) {
+  for (const std::string_view code : {"35", "01", "99"}) {
+    SCOPED_TRACE(code);
+    const MissingFilesAnswered answered{code};
+    rebuild();
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    {
+      const Interceptor rename{"RENAME", refuse_across_folders};
+      rebuild();
+    }
+    EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    leave_the_records_in_the_rebuild_file_alone();
+    rebuild();
+    EXPECT_TRUE(every_check_at_the_path_alone());
+    EXPECT_EQ(common_area.error_flag, "0");
+  }
+  // The walks with the renamings refused meet every decision that rests on a file's presence.
+  const MissingFilesAnswered answered{"35"};
+  walk_every_kill_point({true});
 }
 
 }  // namespace
