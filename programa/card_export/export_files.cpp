@@ -2,6 +2,7 @@
 #include "programa/card_export/export_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "COPYS/frame/file_placement.h"
@@ -42,6 +43,7 @@ ExportFiles::ExportFiles(const CommonArea& common_area, RunOutcome& outcome,
 
 bool ExportFiles::create_temporary_file() {
   temporary_file_is_this_runs_ = true;
+  temporary_file_removed_ = false;
   return ok_else_fail(temporary_file_.open_output(temporary_name_), TEMPORARY_NOT_CREATED);
 }
 
@@ -56,8 +58,8 @@ bool ExportFiles::close_temporary_file() {
 EarlierExport ExportFiles::find_earlier_export() {
   using enum EarlierExport::State;
   EarlierExport earlier;
-  const LegacyPresence presence = file_presence(bytes_of(waiting_name_));
-  if (presence == LegacyPresence::ABSENT) return earlier;
+  const FilePresence presence = text_file_presence(bytes_of(waiting_name_));
+  if (presence == FilePresence::ABSENT) return earlier;
   LineSequentialFile file;
   const auto unknown = [&] {
     outcome_.fail(EXPORT_NOT_CREATED);
@@ -65,7 +67,7 @@ EarlierExport ExportFiles::find_earlier_export() {
     earlier.state = UNKNOWN;
     return earlier;
   };
-  if (presence == LegacyPresence::UNKNOWN || !file.open_input(waiting_name_).ok()) return unknown();
+  if (presence == FilePresence::UNKNOWN || !file.open_input(waiting_name_).ok()) return unknown();
   export_is_waiting_ = true;
 
   CardExportHeaderRecord header;
@@ -83,8 +85,7 @@ EarlierExport ExportFiles::find_earlier_export() {
 }
 
 bool ExportFiles::remove_earlier_export() {
-  const CallResult removal = remove_file(bytes_of(waiting_name_));
-  if (removal == RESULT_SUCCESS || is_not_found(removal)) {
+  if (remove_text_file(bytes_of(waiting_name_)).done) {
     export_is_waiting_ = false;
     return true;
   }
@@ -93,7 +94,32 @@ bool ExportFiles::remove_earlier_export() {
   return false;
 }
 
-bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
+std::optional<std::vector<Text<16>>> ExportFiles::earlier_card_numbers() {
+  std::vector<Text<16>> card_numbers;
+  const FilePresence presence = text_file_presence(bytes_of(temporary_name_));
+  if (presence == FilePresence::ABSENT) return card_numbers;
+
+  LineSequentialFile file;
+  FileStatus read = presence == FilePresence::PRESENT ? file.open_input(temporary_name_)
+                                                      : FileStatus{"30"};
+  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok();) {
+    card_numbers.push_back(line.card_number);
+  }
+  file.close();
+  if (read.at_end()) return card_numbers;
+  outcome_.fail(TEMPORARY_NOT_READ);
+  keep_earlier_temporary_file();
+  return std::nullopt;
+}
+
+void ExportFiles::keep_earlier_temporary_file() {
+  if (temporary_file_kept_) return;
+  temporary_file_kept_ = true;
+  outcome_.name_file(FILES_KEPT, temporary_name_.trimmed());
+}
+
+bool ExportFiles::write_export_file(CardExportHeaderRecord& header,
+                                    const std::vector<std::size_t>& places) {
   if (!ok_else_fail(temporary_file_.open_input(temporary_name_), TEMPORARY_NOT_READ)) return false;
 
   LineSequentialFile export_file;
@@ -102,22 +128,28 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header) {
     return false;
   }
   export_is_waiting_ = true;
-  const bool copied = copy_lines(header, export_file);
-  if (ok_else_fail(export_file.close(), EXPORT_NOT_CLOSED) && copied) return true;
-
-  discard_export();
-  return false;
+  exported_lines_ = places;
+  const bool copied = copy_lines(header, places, export_file);
+  return ok_else_fail(export_file.close(), EXPORT_NOT_CLOSED) && copied;
 }
 
-bool ExportFiles::put_export_in_place() {
-  if (!export_is_waiting_) return true;
+ExportFiles::Placement ExportFiles::put_export_in_place() {
+  if (!export_is_waiting_) return Placement::PLACED;
   FilePlacement placement{common_area_, export_name_, waiting_name_};
   if (placement.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
     export_is_waiting_ = false;
-    return true;
+    return Placement::PLACED;
+  }
+  // Only where the export is still under the waiting name may its marks be taken back: a renaming
+  // that answered failure may have been made all the same.
+  const FilePresence waiting = text_file_presence(bytes_of(waiting_name_));
+  if (waiting == FilePresence::ABSENT &&
+      text_file_presence(bytes_of(export_name_)) == FilePresence::PRESENT) {
+    export_is_waiting_ = false;
+    return Placement::PLACED;
   }
   outcome_.fail(EXPORT_NOT_RENAMED);
-  return false;
+  return waiting == FilePresence::PRESENT ? Placement::WAITING : Placement::UNKNOWN;
 }
 
 void ExportFiles::name_waiting_export() {
@@ -148,20 +180,33 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
   LineSequentialFile kept;
   const bool kept_is_open = kept_name && kept.open_output(*kept_name).ok();
 
-  // The temporary file is read to its end whatever befalls the kept one, so that its lines are
-  // known either way.
+  // Once the temporary file has gone, the waiting export holds the lines, after its header.
+  const bool from_export = temporary_file_removed_;
+  TemporaryFileName source = temporary_name_;
+  if (from_export) source = waiting_name_;
+  const auto place_of = [&](std::size_t line) {
+    return from_export ? (line < exported_lines_.size() ? exported_lines_[line] : SIZE_MAX) : line;
+  };
+
+  // The source is read to its end whatever befalls the kept file, so that its lines are known
+  // either way.
   bool kept_is_whole = kept_is_open;
   std::size_t lines_read = 0;
-  FileStatus read = temporary_file_.open_input(temporary_name_);
-  for (CardExportRecord line; read.ok() && (read = temporary_file_.read(line)).ok(); ++lines_read) {
-    if (kept_is_whole && std::ranges::binary_search(places, lines_read)) {
+  LineSequentialFile file;
+  FileStatus read = file.open_input(source);
+  if (from_export && read.ok()) {
+    CardExportHeaderRecord header;
+    read = file.read(header);
+  }
+  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok(); ++lines_read) {
+    if (kept_is_whole && std::ranges::binary_search(places, place_of(lines_read))) {
       kept_is_whole = kept.write_as_one_line(line).ok();
     }
   }
-  temporary_file_.close();
+  file.close();
   kept_is_whole = kept.close().ok() && kept_is_whole && read.at_end();
 
-  if (kept_is_whole && remove_file(bytes_of(temporary_name_)) == RESULT_SUCCESS) {
+  if (kept_is_whole && (from_export || remove_text_file(bytes_of(source)).done)) {
     temporary_name_ = *kept_name;
   } else {
     if (kept_is_open) {
@@ -169,18 +214,29 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
     } else if (kept_name) {
       remove_file(bytes_of(*kept_name));
     }
-    // The next run of the export on this station would write over the station's name.
+    // The next run of the export on this station would write over the station's names.
     if (auto aside = free_kept_name();
-        aside && rename_file(bytes_of(temporary_name_), bytes_of(*aside)) == RESULT_SUCCESS) {
+        aside && rename_file(bytes_of(source), bytes_of(*aside)) == RESULT_SUCCESS) {
       temporary_name_ = *aside;
+    } else {
+      temporary_name_ = source;
     }
+    if (from_export) export_is_waiting_ = false;  // it holds the lines now
   }
 
   std::vector<std::size_t> not_held;
-  std::ranges::copy_if(places, std::back_inserter(not_held),
-                       [&](std::size_t place) { return place >= lines_read; });
+  const std::size_t held_up_to = place_of(lines_read - 1);
+  std::ranges::copy_if(places, std::back_inserter(not_held), [&](std::size_t place) {
+    return lines_read == 0 || place > held_up_to;
+  });
   temporary_file_kept_ = not_held.size() < places.size();
   return not_held;
+}
+
+bool ExportFiles::remove_gathered_lines() {
+  temporary_file_.close();
+  temporary_file_removed_ = remove_text_file(bytes_of(temporary_name_)).done;
+  return temporary_file_removed_;
 }
 
 void ExportFiles::remove_unfinished_kept_file() {
@@ -190,7 +246,7 @@ void ExportFiles::remove_unfinished_kept_file() {
 
 void ExportFiles::remove_temporary_file() {
   temporary_file_.close();
-  if (temporary_file_is_this_runs_ && !temporary_file_kept_) {
+  if (temporary_file_is_this_runs_ && !temporary_file_kept_ && !temporary_file_removed_) {
     remove_file(bytes_of(temporary_name_));
   }
 }
@@ -221,14 +277,16 @@ bool ExportFiles::take_free_export_name(CardExportHeaderRecord& header) {
 }
 
 bool ExportFiles::copy_lines(const CardExportHeaderRecord& header,
+                             const std::vector<std::size_t>& places,
                              LineSequentialFile& export_file) {
   if (!ok_else_fail(export_file.write_as_one_line(header), HEADER_NOT_WRITTEN)) return false;
-  for (auto left = header.export_card_count.value(); left > 0; --left) {
+  std::size_t lines_read = 0;
+  for (const std::size_t place : places) {
     CardExportRecord line;
-    if (!ok_else_fail(temporary_file_.read(line), TEMPORARY_NOT_READ) ||
-        !ok_else_fail(export_file.write_as_one_line(line), CARD_NOT_WRITTEN)) {
-      return false;
-    }
+    do {
+      if (!ok_else_fail(temporary_file_.read(line), TEMPORARY_NOT_READ)) return false;
+    } while (lines_read++ < place);
+    if (!ok_else_fail(export_file.write_as_one_line(line), CARD_NOT_WRITTEN)) return false;
   }
   return true;
 }

@@ -49,14 +49,29 @@ class ExportFiles {
   /// write its own export there, and fails.
   bool remove_earlier_export();
 
-  /// Writes `header` and the first `export_card_count` lines gathered, whole, under the waiting
-  /// name. The header's `export_sequence` first moves on to a number whose name is free. What has
-  /// been written of a file that cannot be completed is removed, or else named in the message.
-  bool write_export_file(CardExportHeaderRecord& header);
+  /// The card numbers that the lines of an earlier run's temporary file give; none where there is
+  /// no such file. Nothing, with the failure, where the file cannot be read.
+  std::optional<std::vector<Text<16>>> earlier_card_numbers();
+
+  /// Leaves the earlier run's temporary file, which holds the lines of cards that may still be
+  /// marked, in place of this run's, and names it.
+  void keep_earlier_temporary_file();
+
+  /// Writes `header` and the lines gathered at these places (in ascending order, as many as the
+  /// header counts), whole, under the waiting name. The header's `export_sequence` first moves on
+  /// to a number whose name is free. A file that cannot be completed stays for the failure's
+  /// caller to discard or keep.
+  bool write_export_file(CardExportHeaderRecord& header, const std::vector<std::size_t>& places);
+
+  enum class Placement {
+    PLACED,   ///< The export has its own name.
+    WAITING,  ///< It is still under the waiting name, the failure given.
+    UNKNOWN,  ///< It may have left the waiting name, the failure given.
+  };
 
   /// Gives the waiting export, this run's or a whole earlier one, its own name, which never
-  /// replaces another file. False, with the failure, when the export still waits.
-  bool put_export_in_place();
+  /// replaces another file.
+  Placement put_export_in_place();
 
   /// For an export that waits with its cards marked: names it, and the name it must take.
   void name_waiting_export();
@@ -67,10 +82,16 @@ class ExportFiles {
   /// Leaves every file as it stands, for the next run of the export to settle, and names them.
   void keep_files_and_name_them();
 
+  /// Once the export is whole and its marks stand: its lines are then in the export alone, so that
+  /// a temporary file that the next run finds always holds lines of cards in no export. False
+  /// where the file may still be there.
+  bool remove_gathered_lines();
+
   /// Leaves, in the place of the temporary file, one that holds only the lines at these places of
   /// the gathering (in ascending order): whoever completes the export from it must not send the
-  /// others again. Where that file cannot be made whole, the temporary file stays as it is, under a
-  /// name that the next run leaves alone. Gives the places whose lines no file is known to hold.
+  /// others again. Where that file cannot be made whole, the file that holds the lines (the
+  /// temporary file, or the waiting export once that has gone) stays as it is, under a name that
+  /// the next run leaves alone. Gives the places whose lines no file is known to hold.
   std::vector<std::size_t> keep_lines_at(const std::vector<std::size_t>& places);
 
   /// Removes what has been written of a kept file that could not be made whole, or else names it.
@@ -89,7 +110,8 @@ class ExportFiles {
   std::optional<TemporaryFileName> free_kept_name() const;
   ExportFileName export_name_of(const CardExportHeaderRecord& header) const;
   bool take_free_export_name(CardExportHeaderRecord& header);
-  bool copy_lines(const CardExportHeaderRecord& header, LineSequentialFile& export_file);
+  bool copy_lines(const CardExportHeaderRecord& header, const std::vector<std::size_t>& places,
+                  LineSequentialFile& export_file);
 
   /// Fails the run with `failure` unless the file handler's answer is success.
   bool ok_else_fail(const FileStatus& status, std::string_view failure);
@@ -99,6 +121,8 @@ class ExportFiles {
   TemporaryFileName temporary_name_;
   bool temporary_file_is_this_runs_ = false;
   bool temporary_file_kept_ = false;
+  bool temporary_file_removed_ = false;
+  std::vector<std::size_t> exported_lines_;  ///< The places of the gathering that the export holds.
   LineSequentialFile temporary_file_;
   WaitingFileName waiting_name_;
   ExportFileName export_name_;

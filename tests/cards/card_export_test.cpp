@@ -178,13 +178,14 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
+  // The marks go to the card file directly, so that none is written over another station's.
   CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
   EXPECT_THAT(log.take(),
               ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
-                          "VORPA26 3", "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3",
-                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
-                          "VORPA27 2", "TRANSAC 20", "cancel TRANSAC", "RENAME", "REMOVE"));
+                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 9", "ZAFEA01 5",
+                          "ZAFEA01 5", "VORPA26 9", "VORPA27 2", "TRANSAC 20", "cancel TRANSAC",
+                          "REMOVE", "RENAME"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -351,15 +352,12 @@ TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement)
       EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
       outcomes.insert(std::to_string(exported) + ' ' + message);
     }
-    const auto control_not_written = with_transactions
-                                         ? "0 Error al grabar control de exportaciones"
-                                         : "3 Error al grabar control de exportaciones";
     EXPECT_THAT(outcomes, testing::IsSupersetOf({
                               "0 Error al leer control de exportaciones",
                               "1 Error al leer cliente de una tarjeta",
                               "2 Error al marcar una tarjeta como exportada",
                               "3 Error al leer una tarjeta",
-                              control_not_written,
+                              "0 Error al grabar control de exportaciones",
                               "3 ",
                           }));
     if (with_transactions) {
@@ -396,7 +394,11 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
     const char* const not_written = "0 Error al grabar registro de una tarjeta";
     EXPECT_EQ(
         outcomes,
-        (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
+        (Strings{"0 Error al leer domicilio de entrega",
+                 // An open that cannot tell whether an earlier run's file is there
+                 "0 No se ha podido crear archivo con tarjetas. Quedan: " + WAITING_EXPORT,
+                 "0 Error al leer archivo temporal. Quedan: " + TEMPORARY_FILE,
+                 "0 No se ha podido crear archivo temporal",
                  "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
                  "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
                  not_read, "0 No se ha podido crear archivo con tarjetas",
@@ -695,8 +697,10 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
         EXPECT_EQ(counted_cards(), 3);
       });
   EXPECT_GT(before_commit, 0);
-  EXPECT_EQ(waiting, 1);   // the renaming itself
-  EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
+  // The temporary file's close and removal, which come before the renaming, and the renaming
+  // itself. No call that is a kill point comes after it.
+  EXPECT_EQ(waiting, 3);
+  EXPECT_EQ(in_place, 0);
   EXPECT_EQ(walked, before_commit + waiting + in_place);
 }
 
@@ -841,7 +845,7 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
       lost_last_line = true;
       return "30";
     }
-    if (operation == RT_FILE_OPEN_INPUT) {
+    if (operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
       std::string bytes = read_file(TEMPORARY_FILE);
       bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
       write_file(TEMPORARY_FILE, bytes);
@@ -886,7 +890,7 @@ TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
       if (name != TEMPORARY_FILE) return "";
       if (operation == RT_FILE_CLOSE && !std::exchange(closed, true)) return "30";
-      if (operation == RT_FILE_OPEN_INPUT) {
+      if (operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
         const std::string bytes = read_file(TEMPORARY_FILE);
         write_file(TEMPORARY_FILE, bytes.substr(0, bytes.find('\n') + 1));
       }
