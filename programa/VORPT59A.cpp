@@ -75,6 +75,12 @@ class ExportRun {
  private:
   enum class Commit { MADE, NOT_MADE, UNKNOWN };
 
+  struct MarkedCard {
+    Text<16> card_number;
+    ChangeStampA stamp;  ///< This run's mark.
+    std::size_t line;    ///< Its line's place among those of the temporary file.
+  };
+
   void export_cards(const Digits<12>& header_reference_number) {
     const bool exported = deliver(header_reference_number) && write_export_control();
     switch (exported ? commit() : Commit::NOT_MADE) {
@@ -113,6 +119,7 @@ class ExportRun {
     } else if (!control_is_stored_) {
       outcome_.fail(CONTROL_NOT_READ);
     }
+    control_as_read_ = control_;
     return !outcome_.failed();
   }
 
@@ -178,50 +185,74 @@ class ExportRun {
     return true;
   }
 
-  /// A failure ends the taking. A card that another station takes first is left out, and so is
-  /// its line, which stays in the temporary file only. A card whose mark cannot be told made or
-  /// not fails the whole export, which takes it back with the others.
+  /// The lines of the waiting cards are gathered first, and the temporary file closed, before the
+  /// first mark: so a run cut short always leaves the list of every card that it may have marked,
+  /// which the next run sets back. A failure ends the taking, and the cards gathered so far are
+  /// marked. A card that another station takes first is left out, and so is its line, which stays
+  /// in the temporary file only. A card whose mark cannot be told made or not fails the export,
+  /// which takes it back with the others.
   void take_cards(const DeliveryAddress& address) {
-    for (std::size_t line = 0; auto card = first_waiting_card(); ++line) {
-      if (marked_cards_.size() == MOST_CARDS) return outcome_.fail(TOO_MANY_CARDS);
-      const auto client = find_client(common_area_, *card);
-      if (!client) return outcome_.fail(CLIENT_NOT_READ);
-      if (!files_.add(export_line_of(*card, *client, address))) return;
-      switch (marks_.mark(*card, stamp())) {
+    const std::vector<Text<16>> gathered = gather_lines(address);
+    if (!files_.close_temporary_file()) return;
+    for (std::size_t line = 0; line < gathered.size(); ++line) {
+      auto card = blank<CardRecord>();
+      card.card_number = gathered[line];
+      card.card_group = card_group_;
+      switch (marks_.mark(card, stamp())) {
         case CardMarks::Outcome::WRITTEN:
-          announce(*card);
-          marked_cards_.push_back({*card, line});
+          announce(card);
+          marked_cards_.push_back({card.card_number, card.change_stamp, line});
           break;
         case CardMarks::Outcome::LEFT:
           break;
         case CardMarks::Outcome::NOT_MADE:
           return outcome_.fail(CARD_NOT_MARKED);
         case CardMarks::Outcome::UNKNOWN:
-          marked_cards_.push_back({*card, line});
+          marked_cards_.push_back({card.card_number, card.change_stamp, line});
           mark_unknown_ = true;
           return outcome_.fail(CARD_NOT_MARKED);
       }
     }
   }
 
-  /// A card that has been marked has left this stretch of the key, so every read starts afresh.
-  std::optional<CardRecord> first_waiting_card() {
+  /// Gives the numbers of the cards whose lines the temporary file holds, in their order.
+  std::vector<Text<16>> gather_lines(const DeliveryAddress& address) {
+    std::vector<Text<16>> gathered;
+    for (auto card = waiting_card(BTR_GET_GREATER_OR_EQUAL); card;
+         card = waiting_card(BTR_GET_NEXT)) {
+      if (gathered.size() == MOST_CARDS) {
+        outcome_.fail(TOO_MANY_CARDS);
+        break;
+      }
+      const auto client = find_client(common_area_, *card);
+      if (!client) {
+        outcome_.fail(CLIENT_NOT_READ);
+        break;
+      }
+      if (!files_.add(export_line_of(*card, *client, address))) break;
+      gathered.push_back(card->card_number);
+    }
+    return gathered;
+  }
+
+  /// The group's first waiting card, or the next one along the key.
+  std::optional<CardRecord> waiting_card(Operation read) {
     auto start = filled_with<CardGroupKey>('0');
     start.company_code = common_area_.company_code;
     start.card_group = card_group_;
     start.card_status = CARD_STATUS_TO_EXPORT;
 
-    auto card = blank<CardRecord>();
-    const Status status = cards_.get_greater_or_equal(card, start);
+    const Status status = read == BTR_GET_NEXT ? cards_.get_next(card_)
+                                               : cards_.get_greater_or_equal(card_, start);
     if (status != BTR_STATUS_SUCCESS) {
       const bool at_end = status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND;
       if (!at_end) outcome_.fail(CARD_NOT_READ);
       return std::nullopt;
     }
-    const bool is_waiting = card.company_code == start.company_code &&
-                            card.card_group == start.card_group &&
-                            card.card_status == start.card_status;
-    return is_waiting ? std::optional{card} : std::nullopt;
+    const bool is_waiting = card_.company_code == start.company_code &&
+                            card_.card_group == start.card_group &&
+                            card_.card_status == start.card_status;
+    return is_waiting ? std::optional{card_} : std::nullopt;
   }
 
   void announce(const CardRecord& card) {
@@ -232,7 +263,7 @@ class ExportRun {
   /// Numbers the export and writes its file. An export without cards has a number and no file.
   bool deliver(const Digits<12>& header_reference_number) {
     ++control_.export_sequence;
-    if (!files_.close_temporary_file()) return false;
+    if (outcome_.failed() && marked_cards_.empty()) return false;
     if (marked_cards_.empty()) return true;
 
     CardExportHeaderRecord header;
@@ -249,10 +280,24 @@ class ExportRun {
   /// answers failure may have been made all the same: the record read again tells.
   bool write_export_control() {
     if (mark_unknown_) return false;
+    if (!catch_up_with_control()) {
+      outcome_.fail(CONTROL_NOT_READ);
+      return false;
+    }
+    const CardExportControlRecord before = control_;
     control_.exported_card_total += std::ssize(marked_cards_);
     control_.change_stamp = stamp();
-    const Status status =
-        control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
+    Status status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
+    if (status == BTR_STATUS_DUPLICATE_KEY) {  // another station's first export of the day
+      control_ = before;
+      if (!catch_up_with_control()) {
+        outcome_.fail(CONTROL_NOT_READ);
+        return false;
+      }
+      control_.exported_card_total += std::ssize(marked_cards_);
+      control_.change_stamp = stamp();
+      status = controls_.update(control_);
+    }
     if (status != BTR_STATUS_SUCCESS && !is_stored(control_)) {
       outcome_.fail(CONTROL_NOT_WRITTEN);
       return false;
@@ -261,6 +306,24 @@ class ExportRun {
                                       control_is_stored_ ? NOTICE_UPDATED : NOTICE_INSERTED,
                                       text_of(control_));
     control_counts_marks_ = true;
+    return true;
+  }
+
+  /// Another station's export of the day may have written the record since this run read it: its
+  /// cards stay counted, and the later of the two numbers stands.
+  bool catch_up_with_control() {
+    CardExportControlRecord stored = control_;
+    const Status status = controls_.get_equal(stored);
+    if (status == BTR_STATUS_KEY_NOT_FOUND && !control_is_stored_) return true;
+    if (status != BTR_STATUS_SUCCESS) return false;
+    if (control_is_stored_ && stored.export_sequence == control_as_read_.export_sequence) {
+      stored.export_sequence = control_.export_sequence;
+    } else {
+      stored.export_sequence = std::max(stored.export_sequence.value(),
+                                        control_.export_sequence.value());
+    }
+    control_ = stored;
+    control_is_stored_ = true;
     return true;
   }
 
@@ -281,10 +344,10 @@ class ExportRun {
     }
     Status status = BTR_STATUS_SUCCESS;
     if (!marked_cards_.empty()) {
-      const CardRecord& marked = marked_cards_.front().card;
+      const MarkedCard& marked = marked_cards_.front();
       auto card = blank<CardRecord>();
       status = marks_.read(marked.card_number, card);
-      if (status == BTR_STATUS_SUCCESS && text_of(card) == text_of(marked)) return Commit::MADE;
+      if (status == BTR_STATUS_SUCCESS && holds(card, marked)) return Commit::MADE;
     }
     outcome_.fail(NOT_COMMITTED);
     const bool known = status == BTR_STATUS_SUCCESS || status == BTR_STATUS_KEY_NOT_FOUND;
@@ -311,7 +374,7 @@ class ExportRun {
       set_marks_back_one_by_one();
       return files_.discard_export();
     }
-    const auto set_back = [this](const MarkedCard& marked) { return this->set_back(marked.card); };
+    const auto set_back = [this](const MarkedCard& marked) { return this->set_back(marked); };
     if (transaction_.begin() && std::ranges::all_of(marked_cards_, set_back) &&
         uncount(std::ssize(marked_cards_)) && transaction_.end_transaction()) {
       return files_.discard_export();
@@ -328,7 +391,7 @@ class ExportRun {
     std::vector<std::size_t> not_set_back;
     std::vector<std::size_t> lines;
     for (std::size_t place = 0; place < marked_cards_.size(); ++place) {
-      if (set_back(marked_cards_[place].card)) continue;
+      if (set_back(marked_cards_[place])) continue;
       not_set_back.push_back(place);
       lines.push_back(marked_cards_[place].line);
     }
@@ -341,7 +404,7 @@ class ExportRun {
     }
     for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : not_set_back) {
       if (!std::ranges::binary_search(without_line, marked_cards_[place].line)) continue;
-      Text<16> card_number = marked_cards_[place].card.card_number;
+      Text<16> card_number = marked_cards_[place].card_number;
       blank_line_breaks(card_number);
       outcome_.name_file(separator, card_number.trimmed());
       separator = ", ";
@@ -351,9 +414,9 @@ class ExportRun {
 
   /// Only this run's mark is taken back: what another station has made of the card meanwhile
   /// stands.
-  bool set_back(const CardRecord& marked) {
+  bool set_back(const MarkedCard& marked) {
     auto card = blank<CardRecord>();
-    switch (marks_.set_back(marked, stamp(), card)) {
+    switch (marks_.set_back(marked.card_number, marked.stamp, stamp(), card)) {
       case CardMarks::Outcome::WRITTEN:
         announce(card);
         return true;
@@ -364,6 +427,11 @@ class ExportRun {
         return false;
     }
     return false;
+  }
+
+  /// The mark that the card holds, which an earlier run of the station left in no export.
+  bool set_back(const CardRecord& card) {
+    return set_back(MarkedCard{card.card_number, card.change_stamp, 0});
   }
 
   /// Takes cards that no export holds out of the control record's count again. The export keeps
@@ -388,6 +456,11 @@ class ExportRun {
     return lines;
   }
 
+  static bool holds(const CardRecord& card, const MarkedCard& marked) {
+    return card.card_status == CARD_STATUS_EXPORTED &&
+           text_of(card.change_stamp) == text_of(marked.stamp);
+  }
+
   /// Only this station's run of the export marks its cards, and the next run settles it first.
   bool is_marked_by_this_station(const CardRecord& card) const {
     return card.card_status == CARD_STATUS_EXPORTED &&
@@ -406,15 +479,13 @@ class ExportRun {
   ExportFiles files_{common_area_, outcome_, card_group_};
   CardMarks marks_;
   FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
+  CardRecord card_ = blank<CardRecord>();  ///< Where the card module reads the waiting cards.
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
+  CardExportControlRecord control_as_read_;  ///< At the start of the run.
   bool control_is_stored_ = false;
   bool control_counts_marks_ = false;  ///< Whether the stored record counts this run's cards.
   Transaction transaction_{common_area_};
-  struct MarkedCard {
-    CardRecord card;   ///< As marked.
-    std::size_t line;  ///< Its line's place among those of the temporary file.
-  };
   std::vector<MarkedCard> marked_cards_;  ///< In the order of their lines.
   bool mark_unknown_ = false;  ///< Whether the last card's mark may or may not have been made.
 };

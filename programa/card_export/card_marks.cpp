@@ -29,19 +29,20 @@ Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
 }
 
 CardMarks::Outcome CardMarks::mark(CardRecord& card, const ChangeStampA& stamp) {
-  const auto waits = [](const CardRecord& as_read) {
-    return as_read.card_status == CARD_STATUS_TO_EXPORT;
+  const Text<4> card_group = card.card_group;
+  const auto waits = [&](const CardRecord& as_read) {
+    return as_read.card_status == CARD_STATUS_TO_EXPORT && as_read.card_group == card_group;
   };
-  return change(card.card_number, waits, CARD_STATUS_EXPORTED, stamp, card);
+  return change(Text<16>{card.card_number}, waits, CARD_STATUS_EXPORTED, stamp, card);
 }
 
-CardMarks::Outcome CardMarks::set_back(const CardRecord& marked, const ChangeStampA& stamp,
-                                       CardRecord& card) {
+CardMarks::Outcome CardMarks::set_back(const Text<16>& card_number, const ChangeStampA& mark_stamp,
+                                       const ChangeStampA& stamp, CardRecord& card) {
   const auto holds_the_mark = [&](const CardRecord& as_read) {
     return as_read.card_status == CARD_STATUS_EXPORTED &&
-           text_of(as_read.change_stamp) == text_of(marked.change_stamp);
+           text_of(as_read.change_stamp) == text_of(mark_stamp);
   };
-  return change(marked.card_number, holds_the_mark, CARD_STATUS_TO_EXPORT, stamp, card);
+  return change(card_number, holds_the_mark, CARD_STATUS_TO_EXPORT, stamp, card);
 }
 
 template <class Expectation>

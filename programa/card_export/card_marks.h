@@ -27,13 +27,14 @@ class CardMarks {
   /// Gives the card of `card_number` in `card` as it stands; an unexpected answer is reported.
   Status read(const Text<16>& card_number, CardRecord& card);
 
-  /// Marks the card exported with `stamp` where it still waits to be, and gives it back in `card`
-  /// as written.
+  /// Marks the card of `card.card_number` exported with `stamp` where it still waits in
+  /// `card.card_group`, and gives it back in `card` as written.
   Outcome mark(CardRecord& card, const ChangeStampA& stamp);
 
-  /// Sets the card that `marked` gives as this run marked it back to waiting, where it still holds
-  /// that mark.
-  Outcome set_back(const CardRecord& marked, const ChangeStampA& stamp, CardRecord& card);
+  /// Sets the card back to waiting with `stamp` where it still holds the mark of `mark_stamp`, and
+  /// gives it in `card` as written.
+  Outcome set_back(const Text<16>& card_number, const ChangeStampA& mark_stamp,
+                   const ChangeStampA& stamp, CardRecord& card);
 
  private:
   /// Writes `card_status` and `stamp` into the card of `card_number` where `expected` holds of

@@ -1,6 +1,9 @@
 // VORPT59A: the export file, the marks, the control record, and what is left after each failure.
+#include <unistd.h>
+
 #include <algorithm>
 #include <list>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -158,6 +161,28 @@ class CardExport : public TreasuryTest {
     common_area.log_identity = ++round_;
   }
 
+  /// As another station, the calls of the record manager, the file handler and the file utilities
+  /// that a whole run makes.
+  int calls_of_a_whole_run() {
+    const std::string count_file = R"(D:\calls.txt)";
+    const int exit_code = Installation::as_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> counters;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        counters.emplace_back(name, [&](Call& call) {
+          ++calls;
+          call.forward();
+        });
+      }
+      run_unchecked();
+      counters.clear();
+      write_file(count_file, std::to_string(calls));
+      return 0;
+    });
+    EXPECT_EQ(exit_code, 0);
+    return std::stoi(read_file(count_file));
+  }
+
  private:
   Digits<4> round_;
 };
@@ -178,14 +203,15 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
-  // The marks go to the card file directly, so that none is written over another station's.
+  // The lines are gathered before the first mark, and the marks go to the card file directly, so
+  // that none is written over another station's.
   CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
   EXPECT_THAT(log.take(),
               ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
-                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 9", "ZAFEA01 5",
-                          "ZAFEA01 5", "VORPA26 9", "VORPA27 2", "TRANSAC 20", "cancel TRANSAC",
-                          "REMOVE", "RENAME"));
+                          "VORPA26 6", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 6", "ZAFEA01 5",
+                          "ZAFEA01 5", "VORPA26 6", "VORPA27 5", "VORPA27 2", "TRANSAC 20",
+                          "cancel TRANSAC", "REMOVE", "RENAME"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -603,6 +629,85 @@ TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
   EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
 
+/// The cards' numbers in each export file, and how many exports hold each card.
+std::map<std::string, int> exports_per_card(const std::string& folder) {
+  std::map<std::string, int> exports;
+  for (const std::string& name : Installation::files_in(folder)) {
+    const std::string bytes = Installation::read_file(folder + name);
+    for (std::size_t at = bytes.find('\n') + 1, end; (end = bytes.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+      ++exports[bytes.substr(at + 172, 16)];
+    }
+  }
+  return exports;
+}
+
+/// Where two stations meet a missing module file, the module's creation decides; here the control
+/// file is there already, as on any day but the installation's first.
+class TwoStationCardExport : public CardExport {
+ protected:
+  void start_over_with_control_file() {
+    start_over();
+    store<CardExportControlFile>(
+        {from_text<CardExportControlRecord>("0001000920240315000000010001000000000000")});
+  }
+};
+
+TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
+  common_area.transaction_mode = "2";
+  const std::map<std::string, int> each_once{
+      {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
+  int points = 0;
+  for (int hold = 1;; ++hold) {
+    SCOPED_TRACE(hold);
+    start_over_with_control_file();
+    // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
+    int held[2];
+    int go_on[2];
+    ASSERT_EQ(pipe(held) + pipe(go_on), 0);
+    const auto station_7 = start_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> holds;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        holds.emplace_back(name, [&](Call& call) {
+          char signal = 'h';
+          if (++calls == hold &&
+              (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
+            std::_Exit(2);
+          }
+          call.forward();
+        });
+      }
+      run_unchecked();
+      holds.clear();
+      write_file(R"(D:\message.txt)", std::string{common_area.message_text.trimmed()});
+      return common_area.error_flag == "0" ? 0 : 1;
+    });
+    close(held[1]);
+    char signal = 0;
+    const bool was_held = read(held[0], &signal, 1) == 1;
+    if (was_held) {
+      common_area.station_number = 8;
+      EXPECT_EQ(run(), "");
+      common_area.station_number = 7;
+      ASSERT_EQ(write(go_on[1], &signal, 1), 1);
+    }
+    EXPECT_EQ(station_7(), 0) << read_file(R"(D:\message.txt)");
+    close(held[0]);
+    close(go_on[0]);
+    close(go_on[1]);
+    if (!was_held) break;
+    ++points;
+
+    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), each_once);
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_EQ(counted_cards(), 3);
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  }
+  start_over_with_control_file();
+  EXPECT_EQ(points, calls_of_a_whole_run());
+}
+
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
 /// utilities, the notices' included.
 class KilledCardExport : public CardExport {
@@ -624,30 +729,9 @@ class KilledCardExport : public CardExport {
       check_what_the_rerun_leaves();
     }
     const int walked = n - 1;
+    start_over();
     EXPECT_EQ(walked, calls_of_a_whole_run());
     return walked;
-  }
-
-  /// As another station, the way the kill points see them.
-  int calls_of_a_whole_run() {
-    start_over();
-    const std::string count_file = R"(D:\calls.txt)";
-    const int exit_code = Installation::as_other_station([&] {
-      int calls = 0;
-      std::list<Interceptor> counters;
-      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
-        counters.emplace_back(name, [&](Call& call) {
-          ++calls;
-          call.forward();
-        });
-      }
-      run_unchecked();
-      counters.clear();
-      write_file(count_file, std::to_string(calls));
-      return 0;
-    });
-    EXPECT_EQ(exit_code, 0);
-    return std::stoi(read_file(count_file));
   }
 
   /// The cards' numbers in a file that holds a header and as many lines as it counts.
@@ -704,13 +788,12 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
   EXPECT_EQ(walked, before_commit + waiting + in_place);
 }
 
-TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) {
+TEST_F(KilledCardExport, WithoutTransactionsLeavesEveryCardToOneExportAfterTheRerun) {
   common_area.transaction_mode = "2";
-  int marked_without_line = 0;
   int marked_with_lines_gathered = 0;
-  int all_exported_after_rerun = 0;
-  int marked_without_export_after_rerun = 0;
-  walk_kill_points(
+  int whole_export_waiting = 0;
+  int uncounted_after_rerun = 0;
+  const int walked = walk_kill_points(
       [&] {
         const std::string statuses = card_statuses();
         // The cards are marked in their order, and each is announced after its mark.
@@ -725,41 +808,38 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
           return;
         }
         if (marked == 0) return;
-        // The temporary file shows its lines once it has been closed, before the export is written.
-        const Strings gathered =
-            exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
-        if (gathered.empty()) {
-          ++marked_without_line;
-        } else {
+        // The lines are all in the temporary file before the first mark, until the whole export
+        // has them.
+        if (exists(TEMPORARY_FILE)) {
           ++marked_with_lines_gathered;
-          EXPECT_EQ(gathered, all_three);
-          EXPECT_EQ(statuses, "666");
-        }
-        if (exists(WAITING_EXPORT) && cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
+          EXPECT_EQ(card_numbers_in(TEMPORARY_FILE), all_three);
+        } else {
+          ++whole_export_waiting;
           EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+          EXPECT_EQ(statuses, "666");
         }
       },
       [&] {
-        // No card goes out twice; those that the killed run marked before its export was whole go
-        // out in none, and wait to be set back.
+        // Every card goes out in exactly one export.
         std::multiset<std::string> exported;
         for (const std::string& name : files_in(EXPORT_FOLDER)) {
           for (const std::string& number : cards_in_whole_export(EXPORT_FOLDER + name)) {
             exported.insert(number);
           }
         }
-        for (const std::string& number : exported) EXPECT_EQ(exported.count(number), 1U) << number;
+        EXPECT_EQ(exported, std::multiset<std::string>(all_three.begin(), all_three.end()));
         EXPECT_EQ(card_statuses(), "666");
-        if (exported.size() == 3) {
-          ++all_exported_after_rerun;
-        } else {
-          ++marked_without_export_after_rerun;
+        // A whole export whose run was killed before it wrote the control record goes out
+        // uncounted.
+        if (counted_cards() != 3) {
+          ++uncounted_after_rerun;
+          EXPECT_EQ(counted_cards(), 0);
         }
       });
-  EXPECT_GT(marked_without_line, 0);
   EXPECT_GT(marked_with_lines_gathered, 0);
-  EXPECT_GT(all_exported_after_rerun, 0);
-  EXPECT_GT(marked_without_export_after_rerun, 0);
+  EXPECT_EQ(whole_export_waiting, 1);  // the renaming, which comes after the temporary file's removal
+  EXPECT_GT(uncounted_after_rerun, 0);
+  EXPECT_GT(walked, 0);
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
@@ -837,15 +917,11 @@ TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
 
 TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
   start_over({card(1), card(2), card(3)});
-  // The temporary file's close fails, and its last line, card 3's, is not there when it is read.
+  // The temporary file's last line, card 3's, is gone when the file is first read.
   bool lost_last_line = false;
   FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
-    if (name != TEMPORARY_FILE) return "";
-    if (operation == RT_FILE_CLOSE && !lost_last_line) {
-      lost_last_line = true;
-      return "30";
-    }
-    if (operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
+    if (name == TEMPORARY_FILE && operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE) &&
+        !std::exchange(lost_last_line, true)) {
       std::string bytes = read_file(TEMPORARY_FILE);
       bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
       write_file(TEMPORARY_FILE, bytes);
@@ -858,7 +934,7 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
     ++updates;
     return updates == 4 || updates == 6 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
   }};
-  EXPECT_EQ(run(), "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " +
+  EXPECT_EQ(run(), "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " +
                        KEPT_FILE +
                        ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
@@ -869,7 +945,7 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
 
 TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers) {
   const std::string start =
-      "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+      "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
       ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
   const struct {
     int lines_lost;
@@ -882,15 +958,13 @@ TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines_lost);
-    // Every card's mark stays, and the temporary file has lost the lines of all but card 1.
+    // Every card's mark stays, and the temporary file has lost the lines of all but card 1 when
+    // it is read.
     std::vector<CardRecord> cards;
     for (int number = 1; number <= c.lines_lost + 1; ++number) cards.push_back(card(number));
     start_over(cards);
-    bool closed = false;
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
-      if (name != TEMPORARY_FILE) return "";
-      if (operation == RT_FILE_CLOSE && !std::exchange(closed, true)) return "30";
-      if (operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
+      if (name == TEMPORARY_FILE && operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
         const std::string bytes = read_file(TEMPORARY_FILE);
         write_file(TEMPORARY_FILE, bytes.substr(0, bytes.find('\n') + 1));
       }
