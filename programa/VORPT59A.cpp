@@ -157,13 +157,22 @@ class ExportRun {
     if (earlier.state == WHOLE && marks_stand) {
       if (!files_.remove_gathered_lines()) {
         outcome_.fail(TEMPORARY_NOT_REMOVED);
-      } else if (files_.put_export_in_place() == ExportFiles::Placement::PLACED) {
+      } else if (files_.put_earlier_export_in_place() == ExportFiles::Placement::PLACED) {
+        count_earlier_export(files_.earlier_header());
         return true;
       }
       files_.name_waiting_export();
       return false;
     }
     return (earlier.state == NONE || files_.remove_earlier_export()) && set_back_earlier_marks();
+  }
+
+  /// The earlier run's export goes out counted: where that run did not come to write the control
+  /// record, whose number is then below the export's, this run counts its cards.
+  void count_earlier_export(const CardExportHeaderRecord& header) {
+    if (control_.export_sequence.value() >= header.export_sequence.value()) return;
+    control_.export_sequence = header.export_sequence;
+    earlier_cards_ = header.export_card_count.value();
   }
 
   /// A card of the earlier run's temporary file that this station's mark holds in no export.
@@ -285,7 +294,7 @@ class ExportRun {
       return false;
     }
     const CardExportControlRecord before = control_;
-    control_.exported_card_total += std::ssize(marked_cards_);
+    control_.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
     control_.change_stamp = stamp();
     Status status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
     if (status == BTR_STATUS_DUPLICATE_KEY) {  // another station's first export of the day
@@ -294,7 +303,7 @@ class ExportRun {
         outcome_.fail(CONTROL_NOT_READ);
         return false;
       }
-      control_.exported_card_total += std::ssize(marked_cards_);
+      control_.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
       control_.change_stamp = stamp();
       status = controls_.update(control_);
     }
@@ -484,6 +493,7 @@ class ExportRun {
   CardExportControlRecord control_;
   CardExportControlRecord control_as_read_;  ///< At the start of the run.
   bool control_is_stored_ = false;
+  std::int64_t earlier_cards_ = 0;  ///< Those of an earlier run's export that this run counts.
   bool control_counts_marks_ = false;  ///< Whether the stored record counts this run's cards.
   Transaction transaction_{common_area_};
   std::vector<MarkedCard> marked_cards_;  ///< In the order of their lines.

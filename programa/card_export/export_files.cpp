@@ -80,6 +80,7 @@ EarlierExport ExportFiles::find_earlier_export() {
                      header.export_card_count.value() == std::ssize(earlier.card_numbers);
   if (!read.at_end()) return unknown();
   earlier.state = whole ? WHOLE : PARTIAL;
+  earlier_header_ = header;
   export_name_ = export_name_of(header);
   return earlier;
 }
@@ -134,22 +135,70 @@ bool ExportFiles::write_export_file(CardExportHeaderRecord& header,
 }
 
 ExportFiles::Placement ExportFiles::put_export_in_place() {
+  const Placement placement = place_from(waiting_name_);
+  if (placement != Placement::PLACED) outcome_.fail(EXPORT_NOT_RENAMED);
+  return placement;
+}
+
+ExportFiles::Placement ExportFiles::put_earlier_export_in_place() {
+  Placement placement = place_from(waiting_name_);
+  if (placement == Placement::WAITING &&
+      text_file_presence(bytes_of(export_name_)) == FilePresence::PRESENT) {
+    placement = renumber_and_place();
+  }
+  if (placement != Placement::PLACED) outcome_.fail(EXPORT_NOT_RENAMED);
+  return placement;
+}
+
+/// Another export of the day, of another group, has taken the number: the export takes the next
+/// free one. Its copy with that number in its header takes the waiting export's place first, so
+/// that no run ever finds two whole copies of it.
+ExportFiles::Placement ExportFiles::renumber_and_place() {
+  CardExportHeaderRecord header = earlier_header_;
+  ++header.export_sequence;
+  LineSequentialFile earlier;
+  LineSequentialFile copy;
+  bool copied = take_free_export_name(header) && earlier.open_input(waiting_name_).ok() &&
+                copy.open_output(temporary_name_).ok() && copy.write_as_one_line(header).ok();
+  CardExportRecord line;
+  FileStatus read = earlier.read(line);  // its header
+  while (copied && read.ok() && (read = earlier.read(line)).ok()) {
+    copied = copy.write_as_one_line(line).ok();
+  }
+  earlier.close();
+  copied = copy.close().ok() && copied && read.at_end();
+  if (!copied || !remove_text_file(bytes_of(waiting_name_)).done) {
+    remove_file(bytes_of(temporary_name_));
+    export_name_ = export_name_of(earlier_header_);
+    return Placement::WAITING;
+  }
+
+  const Placement placement = place_from(WaitingFileName{temporary_name_});
+  if (placement != Placement::WAITING) return placement;
+  // It waits again under the waiting name, with its new number.
+  if (rename_file(bytes_of(temporary_name_), bytes_of(waiting_name_)) == RESULT_SUCCESS) {
+    return Placement::WAITING;
+  }
+  waiting_name_ = temporary_name_;
+  return Placement::UNKNOWN;
+}
+
+/// Only where the export is still under its working name may its marks be taken back: a renaming
+/// that answered failure may have been made all the same.
+ExportFiles::Placement ExportFiles::place_from(WaitingFileName working_name) {
   if (!export_is_waiting_) return Placement::PLACED;
-  FilePlacement placement{common_area_, export_name_, waiting_name_};
+  FilePlacement placement{common_area_, export_name_, working_name};
   if (placement.put_in_place(FilePlacement::EarlierFile::KEPT) == FilePlacement::Outcome::PLACED) {
     export_is_waiting_ = false;
     return Placement::PLACED;
   }
-  // Only where the export is still under the waiting name may its marks be taken back: a renaming
-  // that answered failure may have been made all the same.
-  const FilePresence waiting = text_file_presence(bytes_of(waiting_name_));
-  if (waiting == FilePresence::ABSENT &&
+  const FilePresence working = text_file_presence(bytes_of(working_name));
+  if (working == FilePresence::ABSENT &&
       text_file_presence(bytes_of(export_name_)) == FilePresence::PRESENT) {
     export_is_waiting_ = false;
     return Placement::PLACED;
   }
-  outcome_.fail(EXPORT_NOT_RENAMED);
-  return waiting == FilePresence::PRESENT ? Placement::WAITING : Placement::UNKNOWN;
+  return working == FilePresence::PRESENT ? Placement::WAITING : Placement::UNKNOWN;
 }
 
 void ExportFiles::name_waiting_export() {

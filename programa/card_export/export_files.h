@@ -73,6 +73,13 @@ class ExportFiles {
   /// replaces another file.
   Placement put_export_in_place();
 
+  /// The same for the whole export of an earlier run, which takes the next free number where its
+  /// own is another file's.
+  Placement put_earlier_export_in_place();
+
+  /// The header of the earlier run's export, as that run wrote it.
+  const CardExportHeaderRecord& earlier_header() const { return earlier_header_; }
+
   /// For an export that waits with its cards marked: names it, and the name it must take.
   void name_waiting_export();
 
@@ -110,6 +117,8 @@ class ExportFiles {
   std::optional<TemporaryFileName> free_kept_name() const;
   ExportFileName export_name_of(const CardExportHeaderRecord& header) const;
   bool take_free_export_name(CardExportHeaderRecord& header);
+  Placement renumber_and_place();
+  Placement place_from(WaitingFileName working_name);
   bool copy_lines(const CardExportHeaderRecord& header, const std::vector<std::size_t>& places,
                   LineSequentialFile& export_file);
 
@@ -122,7 +131,8 @@ class ExportFiles {
   bool temporary_file_is_this_runs_ = false;
   bool temporary_file_kept_ = false;
   bool temporary_file_removed_ = false;
-  std::vector<std::size_t> exported_lines_;  ///< The places of the gathering that the export holds.
+  std::vector<std::size_t> exported_lines_;
+  CardExportHeaderRecord earlier_header_;  ///< The places of the gathering that the export holds.
   LineSequentialFile temporary_file_;
   WaitingFileName waiting_name_;
   ExportFileName export_name_;

@@ -557,6 +557,84 @@ TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
   }
 }
 
+TEST_F(CardExport, AFailedExportWhoseAbortFailsKeepsItsLinesUntilTheNextRunKnowsTheMarks) {
+  const struct {
+    unsigned operation;
+    std::string file;
+    int nth;
+    std::string failure;
+  } cases[] = {
+      {RT_FILE_WRITE, WAITING_EXPORT, 2, "Error al grabar registro de una tarjeta"},  // not the header
+      {RT_FILE_CLOSE, WAITING_EXPORT, 1, "Error al cerrar archivo con tarjetas"},
+      {RT_FILE_READ_NEXT, TEMPORARY_FILE, 2, "Error al leer archivo temporal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    start_over();
+    {
+      int calls = 0;
+      FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+        return operation == c.operation && name == c.file && ++calls == c.nth ? "30" : "";
+      }};
+      RecordManagerFaults abort_fails{[](const RecordManagerCall& call) {
+        return call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      EXPECT_EQ(run(), c.failure + ". No se ha podido anular la transacci\xF3n. Quedan: " +
+                           WAITING_EXPORT + ", " + TEMPORARY_FILE);
+    }
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre("9000000000000001", "9000000000000002", "9000000000000003"));
+
+    // A later program of the process commits, and the marks stand with their lines in no export.
+    end_stations_transaction(common_area, BTR_END_TRANSACTION);
+    ASSERT_EQ(card_statuses(), "666");
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    EXPECT_EQ(counted_cards(), 3);
+  }
+}
+
+TEST_F(CardExport, AWaitingExportWhoseNumberAnotherGroupTookGoesOutUnderTheNextFreeOne) {
+  store<CardFile>({card(1), card(2), card(3), card(9, "0008")});
+  // Killed as it renames: committed, and the whole export waits.
+  ASSERT_TRUE(killed_at_call({"RENAME"}, 1, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "6663");
+  EXPECT_EQ(run("008"), "");  // the day's first export of its group: 0001, which the name holds
+  ASSERT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER),
+              ElementsAre("20240315_0001_Altas.Txt", "20240315_0002_Altas.Txt"));
+  const Strings other_group = lines_of(FIRST_EXPORT);
+  ASSERT_EQ(other_group.size(), 2U);
+  EXPECT_EQ(other_group[1].substr(172, 16), "9000000000000009");
+  const Strings moved = lines_of(EXPORT_FOLDER + "20240315_0002_Altas.Txt");
+  ASSERT_EQ(moved.size(), 4U);
+  EXPECT_EQ(moved[0], "1000000123456202403150002000003");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(moved[i].substr(172, 16), card(i).card_number.view());
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  EXPECT_EQ(card_statuses(), "6666");
+}
+
+TEST_F(CardExport, ExportsOnASuiteThatAnswersAnotherCodeForAMissingFile) {
+  const auto missing_as_35 = [](std::size_t result) {
+    return [result](Call& call) {
+      call.forward();
+      if (call.at<CallResult>(result) != RESULT_SUCCESS) call.at<CallResult>(result) = "35";
+    };
+  };
+  Interceptor exist{"EXIST", missing_as_35(1)};
+  Interceptor removal{"REMOVE", missing_as_35(1)};
+  store<CardFile>({card(1), card(2)});
+  EXPECT_EQ(run(), "");
+  store<CardFile>({card(3)});
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER),
+              ElementsAre("20240315_0001_Altas.Txt", "20240315_0002_Altas.Txt"));
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+}
+
 TEST_F(CardExport, ACommitThatAnswersFailureButWasMadeGoesOut) {
   store<CardFile>({card(1), card(2)});
   Interceptor made_but_failed{"TRANSAC", [](Call& call) {
@@ -708,6 +786,47 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
   EXPECT_EQ(points, calls_of_a_whole_run());
 }
 
+TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
+  const std::map<std::string, int> each_once{
+      {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
+  const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE, BTR_END_TRANSACTION,
+                                   BTR_ABORT_TRANSACTION};
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    int points = 0;
+    for (int failing = 1;; ++failing) {
+      SCOPED_TRACE(failing);
+      start_over();
+      int calls = 0;
+      {
+        // Each change of a file, renaming and removal is carried out, and then answered failure.
+        std::list<Interceptor> liars;
+        liars.emplace_back("_BTRV", [&](Call& call) {
+          call.forward();
+          if (changes.contains(call.at<Binary16>(0).value()) && ++calls == failing) {
+            call.at<Binary16>(1) = BTR_STATUS_IO_ERROR;
+          }
+        });
+        for (const char* name : {"RENAME", "REMOVE"}) {
+          liars.emplace_back(name, [&, name](Call& call) {
+            call.forward();
+            if (++calls == failing) call.at<CallResult>(std::string_view{name} == "RENAME" ? 2 : 1) = "30";
+          });
+        }
+        run_unchecked();
+      }
+      if (calls < failing) break;
+      ++points;
+      take_reports();
+      EXPECT_EQ(run(), "");
+      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), each_once);
+      EXPECT_EQ(card_statuses(), "666");
+    }
+    EXPECT_GT(points, 0);
+  }
+}
+
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
 /// utilities, the notices' included.
 class KilledCardExport : public CardExport {
@@ -792,7 +911,6 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesEveryCardToOneExportAfterTheRe
   common_area.transaction_mode = "2";
   int marked_with_lines_gathered = 0;
   int whole_export_waiting = 0;
-  int uncounted_after_rerun = 0;
   const int walked = walk_kill_points(
       [&] {
         const std::string statuses = card_statuses();
@@ -829,16 +947,10 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesEveryCardToOneExportAfterTheRe
         }
         EXPECT_EQ(exported, std::multiset<std::string>(all_three.begin(), all_three.end()));
         EXPECT_EQ(card_statuses(), "666");
-        // A whole export whose run was killed before it wrote the control record goes out
-        // uncounted.
-        if (counted_cards() != 3) {
-          ++uncounted_after_rerun;
-          EXPECT_EQ(counted_cards(), 0);
-        }
+        EXPECT_EQ(counted_cards(), 3);
       });
   EXPECT_GT(marked_with_lines_gathered, 0);
   EXPECT_EQ(whole_export_waiting, 1);  // the renaming, which comes after the temporary file's removal
-  EXPECT_GT(uncounted_after_rerun, 0);
   EXPECT_GT(walked, 0);
 }
 
