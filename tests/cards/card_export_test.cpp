@@ -686,6 +686,44 @@ TEST_F(CardExport, ARenamingThatAnswersFailureButWasMadeLeavesTheExportInPlace) 
   EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
 }
 
+TEST_F(CardExport, ARenamingMadeButAnsweredFailureThatNoTestCanTellKeepsTheMarks) {
+  // EXIST errs on both names, and so, in the second case, does the file handler's open.
+  for (const bool open_errs : {false, true}) {
+    SCOPED_TRACE(open_errs);
+    start_over();
+    {
+      Interceptor made_but_failed{"RENAME", [](Call& call) {
+                                    call.forward();
+                                    call.at<CallResult>(2) = "30";
+                                  }};
+      const auto is_export = [](std::string_view name) {
+        return name == WAITING_EXPORT || name == FIRST_EXPORT;
+      };
+      bool renamed = false;
+      Interceptor exist{"EXIST", [&](Call& call) {
+                          call.forward();
+                          renamed = renamed || exists(FIRST_EXPORT);
+                          if (renamed && is_export(without_trailing_blanks(call.text(0)))) {
+                            call.at<CallResult>(1) = "99";
+                          }
+                        }};
+      FileHandlerFaults opens{[&](unsigned operation, std::string_view name) {
+        return open_errs && renamed && operation == RT_FILE_OPEN_INPUT && is_export(name) ? "30"
+                                                                                          : "";
+      }};
+      EXPECT_EQ(run(), open_errs ? "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n "
+                                   "completa en: " + WAITING_EXPORT + ", que debe llamarse: " +
+                                       FIRST_EXPORT
+                                 : "");
+    }
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_EQ(counted_cards(), 3);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+  }
+}
+
 TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
   store<CardFile>({card(1), card(2), card(3)});
   // Killed as it commits: the whole export waits, and no card is marked.
