@@ -36,7 +36,7 @@ constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
 constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
 constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
 constexpr std::string_view TEMPORARY_NOT_REMOVED = "No se ha podido borrar archivo temporal";
-constexpr std::string_view CARD_NOT_SET_BACK = "Error al devolver una tarjeta a por exportar";
+constexpr std::string_view CARD_NOT_SET_BACK = "Error al desmarcar una tarjeta";
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
 constexpr std::string_view NOT_BEGUN = "No se ha podido iniciar la transacci\xF3n";
 constexpr std::string_view NOT_COMMITTED = "No se ha podido confirmar la exportaci\xF3n";
@@ -182,9 +182,9 @@ class ExportRun {
     for (const Text<16>& card_number : *card_numbers) {
       auto card = blank<CardRecord>();
       const Status status = marks_.read(card_number, card);
-      const bool settled = status == BTR_STATUS_KEY_NOT_FOUND ||
-                           (status == BTR_STATUS_SUCCESS &&
-                            (!is_marked_by_this_station(card) || set_back(card)));
+      const bool settled =
+          status == BTR_STATUS_KEY_NOT_FOUND ||
+          (status == BTR_STATUS_SUCCESS && (!is_marked_by_this_station(card) || set_back(card)));
       if (!settled) {
         outcome_.fail(CARD_NOT_SET_BACK);
         files_.keep_earlier_temporary_file();
@@ -251,8 +251,8 @@ class ExportRun {
     start.card_group = card_group_;
     start.card_status = CARD_STATUS_TO_EXPORT;
 
-    const Status status = read == BTR_GET_NEXT ? cards_.get_next(card_)
-                                               : cards_.get_greater_or_equal(card_, start);
+    const Status status =
+        read == BTR_GET_NEXT ? cards_.get_next(card_) : cards_.get_greater_or_equal(card_, start);
     if (status != BTR_STATUS_SUCCESS) {
       const bool at_end = status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND;
       if (!at_end) outcome_.fail(CARD_NOT_READ);
@@ -328,8 +328,8 @@ class ExportRun {
     if (control_is_stored_ && stored.export_sequence == control_as_read_.export_sequence) {
       stored.export_sequence = control_.export_sequence;
     } else {
-      stored.export_sequence = std::max(stored.export_sequence.value(),
-                                        control_.export_sequence.value());
+      stored.export_sequence =
+          std::max(stored.export_sequence.value(), control_.export_sequence.value());
     }
     control_ = stored;
     control_is_stored_ = true;
@@ -409,7 +409,7 @@ class ExportRun {
 
     const std::vector<std::size_t> without_line = files_.keep_lines_at(lines);
     if (without_line.size() < lines.size()) {
-      outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+      outcome_.name_file(CARDS_LEFT_MARKED, files_.kept_lines_name());
     }
     for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : not_set_back) {
       if (!std::ranges::binary_search(without_line, marked_cards_[place].line)) continue;
@@ -493,7 +493,7 @@ class ExportRun {
   CardExportControlRecord control_;
   CardExportControlRecord control_as_read_;  ///< At the start of the run.
   bool control_is_stored_ = false;
-  std::int64_t earlier_cards_ = 0;  ///< Those of an earlier run's export that this run counts.
+  std::int64_t earlier_cards_ = 0;     ///< Those of an earlier run's export that this run counts.
   bool control_counts_marks_ = false;  ///< Whether the stored record counts this run's cards.
   Transaction transaction_{common_area_};
   std::vector<MarkedCard> marked_cards_;  ///< In the order of their lines.

@@ -2,8 +2,8 @@
 #include "programa/card_export/card_marks.h"
 
 #include "COPYS/file_access/catalogue.h"
-#include "records/file_access_call.h"
 #include "platform/suite.h"
+#include "records/file_access_call.h"
 
 namespace treasury {
 namespace {
@@ -23,9 +23,8 @@ Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
   if (!open()) return BTR_STATUS_FILE_NOT_OPEN;
   card.company_code = common_area_.company_code;
   card.card_number = card_number;
-  return reported(BTR_GET_EQUAL, until_unlocked([&] {
-                    return file_.request(common_area_, BTR_GET_EQUAL, card);
-                  }));
+  return reported(BTR_GET_EQUAL,
+                  until_unlocked([&] { return file_.request(common_area_, BTR_GET_EQUAL, card); }));
 }
 
 CardMarks::Outcome CardMarks::mark(CardRecord& card, const ChangeStampA& stamp) {
@@ -95,7 +94,8 @@ bool CardMarks::open() {
 }
 
 Status CardMarks::reported(Operation operation, Status status) {
-  if (!is_expected(status)) report_error_and_cancel(common_area_, CARD_FILE_LABEL, operation, status);
+  if (!is_expected(status))
+    report_error_and_cancel(common_area_, CARD_FILE_LABEL, operation, status);
   return status;
 }
 

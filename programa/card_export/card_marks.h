@@ -15,10 +15,10 @@ namespace treasury {
 class CardMarks {
  public:
   enum class Outcome {
-    WRITTEN,    ///< The card now holds the mark.
-    LEFT,       ///< The card is gone, or does not read as the mark expects: nothing is written.
-    NOT_MADE,   ///< The card could not be read or written, and stands as it was.
-    UNKNOWN,    ///< The Update answered failure, and the card could not be read again to tell.
+    WRITTEN,   ///< The card now holds the mark.
+    LEFT,      ///< The card is gone, or does not read as the mark expects: nothing is written.
+    NOT_MADE,  ///< The card could not be read or written, and stands as it was.
+    UNKNOWN,   ///< The Update answered failure, and the card could not be read again to tell.
   };
 
   /// `file` is the program's: like the modules' files, the card file stays open from run to run.

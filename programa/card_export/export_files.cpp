@@ -101,8 +101,8 @@ std::optional<std::vector<Text<16>>> ExportFiles::earlier_card_numbers() {
   if (presence == FilePresence::ABSENT) return card_numbers;
 
   LineSequentialFile file;
-  FileStatus read = presence == FilePresence::PRESENT ? file.open_input(temporary_name_)
-                                                      : FileStatus{"30"};
+  FileStatus read =
+      presence == FilePresence::PRESENT ? file.open_input(temporary_name_) : FileStatus{"30"};
   for (CardExportRecord line; read.ok() && (read = file.read(line)).ok();) {
     card_numbers.push_back(line.card_number);
   }
@@ -231,55 +231,66 @@ std::vector<std::size_t> ExportFiles::keep_lines_at(const std::vector<std::size_
 
   // Once the temporary file has gone, the waiting export holds the lines, after its header.
   const bool from_export = temporary_file_removed_;
-  TemporaryFileName source = temporary_name_;
-  if (from_export) source = waiting_name_;
-  const auto place_of = [&](std::size_t line) {
-    return from_export ? (line < exported_lines_.size() ? exported_lines_[line] : SIZE_MAX) : line;
-  };
-
-  // The source is read to its end whatever befalls the kept file, so that its lines are known
-  // either way.
-  bool kept_is_whole = kept_is_open;
-  std::size_t lines_read = 0;
-  LineSequentialFile file;
-  FileStatus read = file.open_input(source);
-  if (from_export && read.ok()) {
-    CardExportHeaderRecord header;
-    read = file.read(header);
-  }
-  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok(); ++lines_read) {
-    if (kept_is_whole && std::ranges::binary_search(places, place_of(lines_read))) {
-      kept_is_whole = kept.write_as_one_line(line).ok();
-    }
-  }
-  file.close();
-  kept_is_whole = kept.close().ok() && kept_is_whole && read.at_end();
+  WaitingFileName source = from_export ? waiting_name_ : WaitingFileName{temporary_name_};
+  const LinesRead read = copy_lines_at(source, from_export, places, kept_is_open ? &kept : nullptr);
+  const bool kept_is_whole = kept.close().ok() && kept_is_open && read.kept_whole;
 
   if (kept_is_whole && (from_export || remove_text_file(bytes_of(source)).done)) {
-    temporary_name_ = *kept_name;
+    kept_lines_name_ = *kept_name;
   } else {
     if (kept_is_open) {
       unfinished_kept_name_ = *kept_name;
     } else if (kept_name) {
       remove_file(bytes_of(*kept_name));
     }
-    // The next run of the export on this station would write over the station's names.
-    if (auto aside = free_kept_name();
-        aside && rename_file(bytes_of(source), bytes_of(*aside)) == RESULT_SUCCESS) {
-      temporary_name_ = *aside;
-    } else {
-      temporary_name_ = source;
-    }
+    keep_aside(source);
     if (from_export) export_is_waiting_ = false;  // it holds the lines now
   }
 
   std::vector<std::size_t> not_held;
-  const std::size_t held_up_to = place_of(lines_read - 1);
   std::ranges::copy_if(places, std::back_inserter(not_held), [&](std::size_t place) {
-    return lines_read == 0 || place > held_up_to;
+    return read.count == 0 || place > place_of(read.count - 1, from_export);
   });
   temporary_file_kept_ = not_held.size() < places.size();
   return not_held;
+}
+
+/// Reads the source to its end whatever befalls the kept file, so that its lines are known either
+/// way.
+ExportFiles::LinesRead ExportFiles::copy_lines_at(WaitingFileName source, bool from_export,
+                                                  const std::vector<std::size_t>& places,
+                                                  LineSequentialFile* kept) {
+  bool written = kept != nullptr;
+  LinesRead lines;
+  LineSequentialFile file;
+  FileStatus read = file.open_input(source);
+  if (from_export && read.ok()) {
+    CardExportHeaderRecord header;
+    read = file.read(header);
+  }
+  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok(); ++lines.count) {
+    if (written && std::ranges::binary_search(places, place_of(lines.count, from_export))) {
+      written = kept->write_as_one_line(line).ok();
+    }
+  }
+  file.close();
+  lines.kept_whole = written && read.at_end();
+  return lines;
+}
+
+/// Where the lines cannot be had in a file of their own, their file stays as it is, under a name
+/// that no run of the export on this station writes over.
+void ExportFiles::keep_aside(WaitingFileName source) {
+  const auto aside = free_kept_name();
+  WaitingFileName aside_name;
+  if (aside) aside_name = *aside;
+  const bool moved = aside && rename_file(bytes_of(source), bytes_of(aside_name)) == RESULT_SUCCESS;
+  kept_lines_name_ = moved ? aside_name : source;
+}
+
+std::size_t ExportFiles::place_of(std::size_t line, bool from_export) const {
+  if (!from_export) return line;
+  return line < exported_lines_.size() ? exported_lines_[line] : SIZE_MAX;
 }
 
 bool ExportFiles::remove_gathered_lines() {

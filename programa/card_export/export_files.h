@@ -107,7 +107,8 @@ class ExportFiles {
 
   /// Unless it is kept, or the run has not come to make it.
   void remove_temporary_file();
-  std::string_view temporary_name() const { return temporary_name_.trimmed(); }
+  /// The file that `keep_lines_at` left with the lines.
+  std::string_view kept_lines_name() const { return kept_lines_name_.trimmed(); }
 
  private:
   using TemporaryFileName = Text<42>;
@@ -121,6 +122,15 @@ class ExportFiles {
   Placement place_from(WaitingFileName working_name);
   bool copy_lines(const CardExportHeaderRecord& header, const std::vector<std::size_t>& places,
                   LineSequentialFile& export_file);
+  struct LinesRead {
+    std::size_t count = 0;
+    bool kept_whole = false;  ///< Whether the kept file has all its lines.
+  };
+  LinesRead copy_lines_at(WaitingFileName source, bool from_export,
+                          const std::vector<std::size_t>& places, LineSequentialFile* kept);
+  void keep_aside(WaitingFileName source);
+  /// The place in the gathering of a line of the file that holds the lines.
+  std::size_t place_of(std::size_t line, bool from_export) const;
 
   /// Fails the run with `failure` unless the file handler's answer is success.
   bool ok_else_fail(const FileStatus& status, std::string_view failure);
@@ -132,7 +142,8 @@ class ExportFiles {
   bool temporary_file_kept_ = false;
   bool temporary_file_removed_ = false;
   std::vector<std::size_t> exported_lines_;
-  CardExportHeaderRecord earlier_header_;  ///< The places of the gathering that the export holds.
+  CardExportHeaderRecord earlier_header_;
+  WaitingFileName kept_lines_name_;  ///< The places of the gathering that the export holds.
   LineSequentialFile temporary_file_;
   WaitingFileName waiting_name_;
   ExportFileName export_name_;

@@ -418,19 +418,18 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
     outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
     const char* const not_read = "0 Error al leer archivo temporal";
     const char* const not_written = "0 Error al grabar registro de una tarjeta";
-    EXPECT_EQ(
-        outcomes,
-        (Strings{"0 Error al leer domicilio de entrega",
-                 // An open that cannot tell whether an earlier run's file is there
-                 "0 No se ha podido crear archivo con tarjetas. Quedan: " + WAITING_EXPORT,
-                 "0 Error al leer archivo temporal. Quedan: " + TEMPORARY_FILE,
-                 "0 No se ha podido crear archivo temporal",
-                 "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
-                 "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
-                 not_read, "0 No se ha podido crear archivo con tarjetas",
-                 "0 Error al grabar registro de control", not_read, not_written, not_read,
-                 not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
-                 "3 "}));  // the last close is of a file that has been read
+    EXPECT_EQ(outcomes,
+              (Strings{"0 Error al leer domicilio de entrega",
+                       // An open that cannot tell whether an earlier run's file is there
+                       "0 No se ha podido crear archivo con tarjetas. Quedan: " + WAITING_EXPORT,
+                       "0 Error al leer archivo temporal. Quedan: " + TEMPORARY_FILE,
+                       "0 No se ha podido crear archivo temporal",
+                       "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
+                       "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
+                       not_read, "0 No se ha podido crear archivo con tarjetas",
+                       "0 Error al grabar registro de control", not_read, not_written, not_read,
+                       not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+                       "3 "}));  // the last close is of a file that has been read
   }
 }
 
@@ -564,7 +563,8 @@ TEST_F(CardExport, AFailedExportWhoseAbortFailsKeepsItsLinesUntilTheNextRunKnows
     int nth;
     std::string failure;
   } cases[] = {
-      {RT_FILE_WRITE, WAITING_EXPORT, 2, "Error al grabar registro de una tarjeta"},  // not the header
+      {RT_FILE_WRITE, WAITING_EXPORT, 2,
+       "Error al grabar registro de una tarjeta"},  // not the header
       {RT_FILE_CLOSE, WAITING_EXPORT, 1, "Error al cerrar archivo con tarjetas"},
       {RT_FILE_READ_NEXT, TEMPORARY_FILE, 2, "Error al leer archivo temporal"},
   };
@@ -712,8 +712,8 @@ TEST_F(CardExport, ARenamingMadeButAnsweredFailureThatNoTestCanTellKeepsTheMarks
                                                                                           : "";
       }};
       EXPECT_EQ(run(), open_errs ? "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n "
-                                   "completa en: " + WAITING_EXPORT + ", que debe llamarse: " +
-                                       FIRST_EXPORT
+                                   "completa en: " +
+                                       WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT
                                  : "");
     }
     EXPECT_EQ(card_statuses(), "666");
@@ -722,6 +722,43 @@ TEST_F(CardExport, ARenamingMadeButAnsweredFailureThatNoTestCanTellKeepsTheMarks
     EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
     EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
   }
+}
+
+TEST_F(CardExport, ACutShortRunsCardThatCannotBeSetBackKeepsTheListOfItsCards) {
+  common_area.transaction_mode = "2";
+  store<CardFile>({card(1), card(2), card(3)});
+  // Killed as the export is opened: every card is marked, and only the temporary file lists them.
+  int opening = 0;
+  {
+    int calls = 0;
+    FileHandlerFaults count{[&](unsigned operation, std::string_view name) {
+      ++calls;
+      if (operation == RT_FILE_OPEN_OUTPUT && name == WAITING_EXPORT && opening == 0) {
+        opening = calls;
+      }
+      return "";
+    }};
+    run_unchecked();
+  }
+  start_over();
+  ASSERT_TRUE(killed_at_call({"EXTFH"}, opening, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "666");
+  ASSERT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+  {
+    RecordManagerFaults first_set_back{[updates = 0](const RecordManagerCall& call) mutable {
+      return call.operation == BTR_UPDATE && ++updates == 1 ? BTR_STATUS_IO_ERROR
+                                                            : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(), "Error al desmarcar una tarjeta. Quedan: " + TEMPORARY_FILE);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+              ElementsAre("9000000000000001", "9000000000000002", "9000000000000003"));
+  EXPECT_EQ(card_statuses(), "666");
+
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+  EXPECT_EQ(counted_cards(), 3);
 }
 
 TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
@@ -750,8 +787,8 @@ std::map<std::string, int> exports_per_card(const std::string& folder) {
   std::map<std::string, int> exports;
   for (const std::string& name : Installation::files_in(folder)) {
     const std::string bytes = Installation::read_file(folder + name);
-    for (std::size_t at = bytes.find('\n') + 1, end; (end = bytes.find('\n', at)) != std::string::npos;
-         at = end + 1) {
+    for (std::size_t at = bytes.find('\n') + 1, end;
+         (end = bytes.find('\n', at)) != std::string::npos; at = end + 1) {
       ++exports[bytes.substr(at + 172, 16)];
     }
   }
@@ -849,7 +886,8 @@ TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterT
         for (const char* name : {"RENAME", "REMOVE"}) {
           liars.emplace_back(name, [&, name](Call& call) {
             call.forward();
-            if (++calls == failing) call.at<CallResult>(std::string_view{name} == "RENAME" ? 2 : 1) = "30";
+            if (++calls == failing)
+              call.at<CallResult>(std::string_view{name} == "RENAME" ? 2 : 1) = "30";
           });
         }
         run_unchecked();
@@ -988,7 +1026,8 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesEveryCardToOneExportAfterTheRe
         EXPECT_EQ(counted_cards(), 3);
       });
   EXPECT_GT(marked_with_lines_gathered, 0);
-  EXPECT_EQ(whole_export_waiting, 1);  // the renaming, which comes after the temporary file's removal
+  EXPECT_EQ(whole_export_waiting,
+            1);  // the renaming, which comes after the temporary file's removal
   EXPECT_GT(walked, 0);
 }
 
@@ -1049,6 +1088,30 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(card_statuses(), "66");
 }
 
+TEST_F(UnfinishedCardExport,
+       KeepsFromTheWaitingExportTheLineOfACardStillMarkedAfterARefusedRenaming) {
+  std::filesystem::remove(path_of(EXPORT_FOLDER));
+  {
+    int updates = 0;
+    RecordManagerFaults second_set_back{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && call.file.ends_with("VORPA26.DAT") && ++updates == 4
+                 ? BTR_STATUS_IO_ERROR
+                 : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Quedan tarjetas marcadas sin "
+              "exportar: " +
+                  KEPT_FILE);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "36");
+  EXPECT_EQ(counted_cards(), 1);
+  // The temporary file went before the renaming: the line comes from the waiting export, which
+  // goes.
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000002"));
+}
+
 TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
   // In the lines, a line break in a number is a blank: the two broken numbers look alike there.
   CardRecord broken_by_lf = card(1);
@@ -1084,9 +1147,9 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
     ++updates;
     return updates == 4 || updates == 6 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
   }};
-  EXPECT_EQ(run(), "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " +
-                       KEPT_FILE +
-                       ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
+  EXPECT_EQ(run(),
+            "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+                ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
   EXPECT_EQ(card_statuses(), "636");
   EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
