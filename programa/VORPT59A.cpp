@@ -2,11 +2,14 @@
 // record. When it returns, each card is either marked and in a complete export file, or waiting
 // and in none; where even that cannot be had, the message names the files and cards to look at.
 //
-// With transactions, the marks, the control record and their notices are committed together once
-// the export is whole under its waiting name, which it leaves for its own name right after; a run
-// that dies before the commit has marked nothing. Without them, the marks are undone one by one.
-// What a run cut short leaves under the waiting name, the next run of the export on the station
-// puts in place or removes, as the marks tell.
+// The cards' lines are gathered before the first mark, and a card is marked only where it still
+// waits when the mark is written, so that two stations never export one card. With transactions,
+// the marks, the control record and their notices are committed together once the export is whole
+// under its waiting name, which it leaves for its own name right after; a run that dies before the
+// commit has marked nothing. Without them, the marks are undone one by one. What a run cut short
+// leaves under the waiting name, the next run of the export on the station puts in place or
+// removes, as the marks tell, and it sets back the cards that the run's lines list and that still
+// hold the station's mark.
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -251,17 +254,18 @@ class ExportRun {
     start.card_group = card_group_;
     start.card_status = CARD_STATUS_TO_EXPORT;
 
+    auto card = blank<CardRecord>();
     const Status status =
-        read == BTR_GET_NEXT ? cards_.get_next(card_) : cards_.get_greater_or_equal(card_, start);
+        read == BTR_GET_NEXT ? cards_.get_next(card) : cards_.get_greater_or_equal(card, start);
     if (status != BTR_STATUS_SUCCESS) {
       const bool at_end = status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND;
       if (!at_end) outcome_.fail(CARD_NOT_READ);
       return std::nullopt;
     }
-    const bool is_waiting = card_.company_code == start.company_code &&
-                            card_.card_group == start.card_group &&
-                            card_.card_status == start.card_status;
-    return is_waiting ? std::optional{card_} : std::nullopt;
+    const bool is_waiting = card.company_code == start.company_code &&
+                            card.card_group == start.card_group &&
+                            card.card_status == start.card_status;
+    return is_waiting ? std::optional{card} : std::nullopt;
   }
 
   void announce(const CardRecord& card) {
@@ -289,23 +293,16 @@ class ExportRun {
   /// answers failure may have been made all the same: the record read again tells.
   bool write_export_control() {
     if (mark_unknown_) return false;
-    if (!catch_up_with_control()) {
-      outcome_.fail(CONTROL_NOT_READ);
-      return false;
-    }
-    const CardExportControlRecord before = control_;
-    control_.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
-    control_.change_stamp = stamp();
-    Status status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
-    if (status == BTR_STATUS_DUPLICATE_KEY) {  // another station's first export of the day
-      control_ = before;
-      if (!catch_up_with_control()) {
+    Status status = BTR_STATUS_DUPLICATE_KEY;
+    // An Insert that meets another station's first export of the day is followed by an Update.
+    for (int writes = 0; status == BTR_STATUS_DUPLICATE_KEY && writes < 2; ++writes) {
+      const auto control = control_to_write();
+      if (!control) {
         outcome_.fail(CONTROL_NOT_READ);
         return false;
       }
-      control_.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
-      control_.change_stamp = stamp();
-      status = controls_.update(control_);
+      control_ = *control;
+      status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
     }
     if (status != BTR_STATUS_SUCCESS && !is_stored(control_)) {
       outcome_.fail(CONTROL_NOT_WRITTEN);
@@ -318,22 +315,27 @@ class ExportRun {
     return true;
   }
 
-  /// Another station's export of the day may have written the record since this run read it: its
-  /// cards stay counted, and the later of the two numbers stands.
-  bool catch_up_with_control() {
-    CardExportControlRecord stored = control_;
-    const Status status = controls_.get_equal(stored);
-    if (status == BTR_STATUS_KEY_NOT_FOUND && !control_is_stored_) return true;
-    if (status != BTR_STATUS_SUCCESS) return false;
-    if (control_is_stored_ && stored.export_sequence == control_as_read_.export_sequence) {
-      stored.export_sequence = control_.export_sequence;
-    } else {
-      stored.export_sequence =
-          std::max(stored.export_sequence.value(), control_.export_sequence.value());
+  /// The control record with this run's export counted. Another station's export of the day may
+  /// have written it since this run read it: its cards stay counted, and the later of the two
+  /// numbers stands.
+  std::optional<CardExportControlRecord> control_to_write() {
+    CardExportControlRecord control = control_as_read_;
+    const Status status = controls_.get_equal(control);
+    if (status == BTR_STATUS_KEY_NOT_FOUND && !control_is_stored_) {
+      control = control_as_read_;
+    } else if (status != BTR_STATUS_SUCCESS) {
+      return std::nullopt;
     }
-    control_ = stored;
-    control_is_stored_ = true;
-    return true;
+    const bool written_meanwhile =
+        status == BTR_STATUS_SUCCESS &&
+        (!control_is_stored_ || control.export_sequence != control_as_read_.export_sequence);
+    control.export_sequence = written_meanwhile ? std::max(control.export_sequence.value(),
+                                                           control_.export_sequence.value())
+                                                : control_.export_sequence.value();
+    control.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
+    control.change_stamp = stamp();
+    control_is_stored_ = status == BTR_STATUS_SUCCESS;
+    return control;
   }
 
   bool is_stored(const CardExportControlRecord& control) {
@@ -488,7 +490,6 @@ class ExportRun {
   ExportFiles files_{common_area_, outcome_, card_group_};
   CardMarks marks_;
   FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
-  CardRecord card_ = blank<CardRecord>();  ///< Where the card module reads the waiting cards.
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
   CardExportControlRecord control_as_read_;  ///< At the start of the run.

@@ -20,11 +20,9 @@ constexpr int MOST_CONFLICTS = 1000;
 }  // namespace
 
 Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
-  if (!open()) return BTR_STATUS_FILE_NOT_OPEN;
   card.company_code = common_area_.company_code;
   card.card_number = card_number;
-  return reported(BTR_GET_EQUAL,
-                  until_unlocked([&] { return file_.request(common_area_, BTR_GET_EQUAL, card); }));
+  return reported(BTR_GET_EQUAL, send(BTR_GET_EQUAL, card));
 }
 
 CardMarks::Outcome CardMarks::mark(CardRecord& card, const ChangeStampA& stamp) {
@@ -58,8 +56,7 @@ CardMarks::Outcome CardMarks::change(const Text<16>& card_number, Expectation ex
     CardRecord changed = as_read;
     changed.card_status = card_status;
     changed.change_stamp = stamp;
-    const Status status =
-        until_unlocked([&] { return file_.request(common_area_, BTR_UPDATE, changed); });
+    const Status status = send(BTR_UPDATE, changed);
     if (status == BTR_STATUS_CONFLICT) continue;  // read it again, and look at it anew
     if (status == BTR_STATUS_SUCCESS) {
       card = changed;
@@ -79,23 +76,44 @@ CardMarks::Outcome CardMarks::change(const Text<16>& card_number, Expectation ex
   return Outcome::NOT_MADE;
 }
 
-bool CardMarks::open() {
-  if (file_.is_open()) return true;
+/// As a module sends its requests: a locked card is waited for, and a file that the record manager
+/// has lost is opened again.
+Status CardMarks::send(Operation operation, CardRecord& card) {
+  while (true) {
+    if (!file_.is_open()) {
+      const Status opening = open();
+      // A file that is not there holds no card; a failed open is reported already.
+      if (opening == BTR_STATUS_FILE_NOT_FOUND) return BTR_STATUS_KEY_NOT_FOUND;
+      if (opening != BTR_STATUS_SUCCESS) return BTR_STATUS_FILE_NOT_OPEN;
+    }
+    const Status status =
+        until_unlocked([&] { return file_.request(common_area_, operation, card); });
+    if (status != BTR_STATUS_REOPEN_RETRY) return status;
+    file_.mark_closed();
+  }
+}
+
+/// Where the module opens the card file. Reports a failure, but for a file that is not there.
+Status CardMarks::open() {
   FileLocation location = catalogue_lookup(common_area_, CARD_FILE_LABEL);
   if (common_area_.installation_code == FIXED_PATH_INSTALLATION) {
     location.path = FilePath::joined({common_area_.data_drive, ":", CardFile::FIXED_PATH});
   }
-  if (location.path.is_blank()) return false;
+  if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
+  if (location.record_length.value() > sizeof(CardRecord)) {
+    return reported(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
+  }
   const Status status = until_unlocked([&] {
     return file_.open(common_area_, bytes_of(location.path), OPEN_MODE_NORMAL,
                       bytes_of(common_area_.btrieve_owner_name), location.record_length);
   });
-  return reported(BTR_OPEN, status) == BTR_STATUS_SUCCESS;
+  return status == BTR_STATUS_FILE_NOT_FOUND ? status : reported(BTR_OPEN, status);
 }
 
 Status CardMarks::reported(Operation operation, Status status) {
-  if (!is_expected(status))
+  if (!is_expected(status)) {
     report_error_and_cancel(common_area_, CARD_FILE_LABEL, operation, status);
+  }
   return status;
 }
 

@@ -42,7 +42,8 @@ class CardMarks {
   template <class Expectation>
   Outcome change(const Text<16>& card_number, Expectation expected, std::string_view card_status,
                  const ChangeStampA& stamp, CardRecord& card);
-  bool open();
+  Status send(Operation operation, CardRecord& card);
+  Status open();
   Status reported(Operation operation, Status status);
 
   CommonArea& common_area_;

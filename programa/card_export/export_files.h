@@ -4,7 +4,10 @@
 //
 // Both names in the temporary folder are the station's own for the export of one company and
 // group, so that the next run of that export on the station finds what a run cut short left, and
-// no run touches the files of another station's run, which may be writing them right now.
+// no run touches the files of another station's run, which may be writing them right now. The
+// temporary file is also the list of the cards that a run may have marked: it is closed before
+// the first mark, and removed only once the export that holds its lines is whole and its marks
+// stand.
 #pragma once
 
 #include <cstddef>
