@@ -782,6 +782,10 @@ TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
   EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
 }
 
+/// What a bank must get of cards 1 to 3.
+const std::map<std::string, int> EACH_OF_THREE_ONCE{
+    {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
+
 /// The cards' numbers in each export file, and how many exports hold each card.
 std::map<std::string, int> exports_per_card(const std::string& folder) {
   std::map<std::string, int> exports;
@@ -808,8 +812,7 @@ class TwoStationCardExport : public CardExport {
 
 TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
   common_area.transaction_mode = "2";
-  const std::map<std::string, int> each_once{
-      {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
+  const std::string station_7_message = R"(D:\message.txt)";
   int points = 0;
   for (int hold = 1;; ++hold) {
     SCOPED_TRACE(hold);
@@ -833,7 +836,7 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
       }
       run_unchecked();
       holds.clear();
-      write_file(R"(D:\message.txt)", std::string{common_area.message_text.trimmed()});
+      write_file(station_7_message, std::string{common_area.message_text.trimmed()});
       return common_area.error_flag == "0" ? 0 : 1;
     });
     close(held[1]);
@@ -845,14 +848,14 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
       common_area.station_number = 7;
       ASSERT_EQ(write(go_on[1], &signal, 1), 1);
     }
-    EXPECT_EQ(station_7(), 0) << read_file(R"(D:\message.txt)");
+    EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
     close(held[0]);
     close(go_on[0]);
     close(go_on[1]);
     if (!was_held) break;
     ++points;
 
-    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), each_once);
+    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
     EXPECT_EQ(card_statuses(), "666");
     EXPECT_EQ(counted_cards(), 3);
     EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
@@ -862,8 +865,6 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
 }
 
 TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
-  const std::map<std::string, int> each_once{
-      {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
   const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE, BTR_END_TRANSACTION,
                                    BTR_ABORT_TRANSACTION};
   for (const char* transaction_mode : {"", "2"}) {
@@ -896,7 +897,7 @@ TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterT
       ++points;
       take_reports();
       EXPECT_EQ(run(), "");
-      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), each_once);
+      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
       EXPECT_EQ(card_statuses(), "666");
     }
     EXPECT_GT(points, 0);
