@@ -865,8 +865,8 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
 }
 
 TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
-  const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE, BTR_END_TRANSACTION,
-                                   BTR_ABORT_TRANSACTION};
+  const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE};
+  const std::set<unsigned> ends{BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION};
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
@@ -876,12 +876,19 @@ TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterT
       start_over();
       int calls = 0;
       {
-        // Each change of a file, renaming and removal is carried out, and then answered failure.
+        // Each change of a file, commit, abort, renaming and removal is carried out, and then
+        // answered failure.
         std::list<Interceptor> liars;
         liars.emplace_back("_BTRV", [&](Call& call) {
           call.forward();
           if (changes.contains(call.at<Binary16>(0).value()) && ++calls == failing) {
             call.at<Binary16>(1) = BTR_STATUS_IO_ERROR;
+          }
+        });
+        liars.emplace_back("TRANSAC", [&](Call& call) {
+          call.forward();
+          if (ends.contains(call.at<OperationCode>(1).value()) && ++calls == failing) {
+            call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
           }
         });
         for (const char* name : {"RENAME", "REMOVE"}) {
