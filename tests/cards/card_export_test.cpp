@@ -461,6 +461,25 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
   }
 }
 
+TEST_F(CardExport, ARunTakesBackOnlyItsOwnMarks) {
+  common_area.transaction_mode = "2";
+  store<CardFile>({card(1), card(2), card(3)});
+  // By the time the export is opened, card 2 has been set back by the host and marked by another
+  // station's export.
+  CardRecord marked_by_8 = card(2);
+  FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+    if (operation != RT_FILE_OPEN_OUTPUT || name != WAITING_EXPORT) return "";
+    FileModule<CardFile> cards{common_area, OPEN_MODE_NORMAL};
+    EXPECT_EQ(cards.get_equal(marked_by_8), BTR_STATUS_SUCCESS);
+    marked_by_8.change_stamp.stamp_station_number = 8;
+    EXPECT_EQ(cards.update(marked_by_8), BTR_STATUS_SUCCESS);
+    return "30";
+  }};
+  EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
+  EXPECT_EQ(card_statuses(), "363");
+  EXPECT_EQ(text_of(records_of<CardFile>()[1]), text_of(marked_by_8));
+}
+
 TEST_F(CardExport, AnExportThatCannotTakeItsNameTakesItsMarksBack) {
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
