@@ -135,7 +135,7 @@ class ExportRun {
   /// it is whole and that run's marks stand: one of its cards is marked by this station, and none
   /// waits. Otherwise it is removed: that run was cut short before its commit, or its cards have
   /// gone out since in another station's export. The cards of that run's temporary file that still
-  /// hold the station's mark are then in no export, and are set back before the file goes.
+  /// hold the station's mark are then in no export, and are set back before either file goes.
   bool settle_earlier_export() {
     using enum EarlierExport::State;
     const EarlierExport earlier = files_.find_earlier_export();
@@ -167,7 +167,7 @@ class ExportRun {
       files_.name_waiting_export();
       return false;
     }
-    return (earlier.state == NONE || files_.remove_earlier_export()) && set_back_earlier_marks();
+    return set_back_earlier_marks() && (earlier.state == NONE || files_.remove_earlier_export());
   }
 
   /// The earlier run's export goes out counted: where that run did not come to write the control

@@ -746,7 +746,8 @@ TEST_F(CardExport, ARenamingMadeButAnsweredFailureThatNoTestCanTellKeepsTheMarks
 TEST_F(CardExport, ACutShortRunsCardThatCannotBeSetBackKeepsTheListOfItsCards) {
   common_area.transaction_mode = "2";
   store<CardFile>({card(1), card(2), card(3)});
-  // Killed as the export is opened: every card is marked, and only the temporary file lists them.
+  // Killed as the export's header is written: every card is marked, the export is begun, and only
+  // the temporary file lists them all.
   int opening = 0;
   {
     int calls = 0;
@@ -760,9 +761,10 @@ TEST_F(CardExport, ACutShortRunsCardThatCannotBeSetBackKeepsTheListOfItsCards) {
     run_unchecked();
   }
   start_over();
-  ASSERT_TRUE(killed_at_call({"EXTFH"}, opening, [&] { run_unchecked(); }));
+  ASSERT_TRUE(killed_at_call({"EXTFH"}, opening + 1, [&] { run_unchecked(); }));
   ASSERT_EQ(card_statuses(), "666");
   ASSERT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+  ASSERT_TRUE(exists(WAITING_EXPORT));
   {
     RecordManagerFaults first_set_back{[updates = 0](const RecordManagerCall& call) mutable {
       return call.operation == BTR_UPDATE && ++updates == 1 ? BTR_STATUS_IO_ERROR
@@ -773,6 +775,7 @@ TEST_F(CardExport, ACutShortRunsCardThatCannotBeSetBackKeepsTheListOfItsCards) {
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
   EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
               ElementsAre("9000000000000001", "9000000000000002", "9000000000000003"));
+  EXPECT_TRUE(exists(WAITING_EXPORT));
   EXPECT_EQ(card_statuses(), "666");
 
   EXPECT_EQ(run(), "");
