@@ -100,14 +100,15 @@ std::optional<std::vector<Text<16>>> ExportFiles::earlier_card_numbers() {
   const FilePresence presence = text_file_presence(bytes_of(temporary_name_));
   if (presence == FilePresence::ABSENT) return card_numbers;
 
-  LineSequentialFile file;
-  FileStatus read =
-      presence == FilePresence::PRESENT ? file.open_input(temporary_name_) : FileStatus{"30"};
-  for (CardExportRecord line; read.ok() && (read = file.read(line)).ok();) {
-    card_numbers.push_back(line.card_number);
+  if (presence == FilePresence::PRESENT) {
+    LineSequentialFile file;
+    FileStatus read = file.open_input(temporary_name_);
+    for (CardExportRecord line; read.ok() && (read = file.read(line)).ok();) {
+      card_numbers.push_back(line.card_number);
+    }
+    file.close();
+    if (read.at_end()) return card_numbers;
   }
-  file.close();
-  if (read.at_end()) return card_numbers;
   outcome_.fail(TEMPORARY_NOT_READ);
   keep_earlier_temporary_file();
   return std::nullopt;
