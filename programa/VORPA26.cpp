@@ -8,7 +8,7 @@ namespace {
 constexpr ModuleDeclaration DECLARATION{
     .audit_name = "Vorpa26",
     .key_0 = unique_key(20),
-    .fixed_path = R"(\CtasCtes\VORPA26.Dat)",
+    .fixed_path = CardFile::FIXED_PATH,
     .creator = left_loaded("VORPR01"),
     .overrides_conflicts_in = KeyBlocks::ALL,
 };

@@ -2,11 +2,14 @@
 // record. When it returns, each card is either marked and in a complete export file, or waiting
 // and in none; where even that cannot be had, the message names the files and cards to look at.
 //
-// With transactions, the marks, the control record and their notices are committed together once
-// the export is whole under its waiting name, which it leaves for its own name right after; a run
-// that dies before the commit has marked nothing. Without them, the marks are undone one by one.
-// What a run cut short leaves under the waiting name, the next run of the export on the station
-// puts in place or removes, as the marks tell.
+// The cards' lines are gathered before the first mark, and a card is marked only where it still
+// waits when the mark is written, so that two stations never export one card. With transactions,
+// the marks, the control record and their notices are committed together once the export is whole
+// under its waiting name, which it leaves for its own name right after; a run that dies before the
+// commit has marked nothing. Without them, the marks are undone one by one. What a run cut short
+// leaves under the waiting name, the next run of the export on the station puts in place or
+// removes, as the marks tell, and it sets back the cards that the run's lines list and that still
+// hold the station's mark.
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/file_module.h"
 #include "platform/transaction.h"
+#include "programa/card_export/card_marks.h"
 #include "programa/card_export/export_files.h"
 #include "programa/card_export/export_line.h"
 #include "records/card_export_control_record.h"
@@ -34,6 +38,8 @@ constexpr std::string_view CONTROL_NOT_WRITTEN = "Error al grabar control de exp
 constexpr std::string_view CARD_NOT_READ = "Error al leer una tarjeta";
 constexpr std::string_view CLIENT_NOT_READ = "Error al leer cliente de una tarjeta";
 constexpr std::string_view CARD_NOT_MARKED = "Error al marcar una tarjeta como exportada";
+constexpr std::string_view TEMPORARY_NOT_REMOVED = "No se ha podido borrar archivo temporal";
+constexpr std::string_view CARD_NOT_SET_BACK = "Error al desmarcar una tarjeta";
 constexpr std::string_view TOO_MANY_CARDS = "Quedan tarjetas por exportar";
 constexpr std::string_view NOT_BEGUN = "No se ha podido iniciar la transacci\xF3n";
 constexpr std::string_view NOT_COMMITTED = "No se ha podido confirmar la exportaci\xF3n";
@@ -42,13 +48,16 @@ constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin e
 constexpr std::string_view CARDS_WITHOUT_LINE =
     ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
 
-/// One run. The card and control files stay open in their modules.
+/// One run. The card and control files stay open in their modules, and the card file in the
+/// program for the marks.
 class ExportRun {
  public:
-  ExportRun(CommonArea& common_area, NoticeWriter& notices, const Text<3>& card_group_code)
+  ExportRun(CommonArea& common_area, NoticeWriter& notices, KeyedFile& card_file,
+            const Text<3>& card_group_code)
       : common_area_(common_area),
         notices_(notices),
-        card_group_(Text<4>::joined({"0", card_group_code})) {}
+        card_group_(Text<4>::joined({"0", card_group_code})),
+        marks_(common_area, card_file) {}
 
   void export_new_cards(const Digits<12>& header_reference_number) {
     const auto address = read_delivery_address(common_area_);
@@ -69,14 +78,28 @@ class ExportRun {
  private:
   enum class Commit { MADE, NOT_MADE, UNKNOWN };
 
+  struct MarkedCard {
+    Text<16> card_number;
+    ChangeStampA stamp;  ///< This run's mark.
+    std::size_t line;    ///< Its line's place among those of the temporary file.
+  };
+
   void export_cards(const Digits<12>& header_reference_number) {
-    // Without a transaction the export stands all the same where the control record cannot be
-    // written: its cards are marked already.
-    const bool exported = deliver(header_reference_number) &&
-                          (write_export_control() || !common_area_.uses_transactions());
+    const bool exported = deliver(header_reference_number) && write_export_control();
     switch (exported ? commit() : Commit::NOT_MADE) {
       case Commit::MADE:
-        if (!files_.put_export_in_place()) take_committed_marks_back();
+        if (!files_.remove_gathered_lines()) {
+          outcome_.fail(TEMPORARY_NOT_REMOVED);
+          return files_.name_waiting_export();
+        }
+        switch (files_.put_export_in_place()) {
+          case ExportFiles::Placement::PLACED:
+            return;
+          case ExportFiles::Placement::WAITING:
+            return take_committed_marks_back();
+          case ExportFiles::Placement::UNKNOWN:
+            return files_.name_waiting_export();
+        }
         return;
       case Commit::NOT_MADE:
         return take_marks_back();
@@ -99,6 +122,7 @@ class ExportRun {
     } else if (!control_is_stored_) {
       outcome_.fail(CONTROL_NOT_READ);
     }
+    control_as_read_ = control_;
     return !outcome_.failed();
   }
 
@@ -110,17 +134,18 @@ class ExportRun {
   /// What an earlier run of this export on this station left under the waiting name goes out when
   /// it is whole and that run's marks stand: one of its cards is marked by this station, and none
   /// waits. Otherwise it is removed: that run was cut short before its commit, or its cards have
-  /// gone out since in another station's export.
+  /// gone out since in another station's export. The cards of that run's temporary file that still
+  /// hold the station's mark are then in no export, and are set back before either file goes.
   bool settle_earlier_export() {
     using enum EarlierExport::State;
     const EarlierExport earlier = files_.find_earlier_export();
-    if (earlier.state == NONE || earlier.state == UNKNOWN) return earlier.state == NONE;
+    if (earlier.state == UNKNOWN) return false;
 
     bool marks_stand = false;
     for (const Text<16>& card_number : earlier.card_numbers) {
       if (earlier.state != WHOLE) break;
       auto card = blank<CardRecord>();
-      const Status status = read_card(card_number, card);
+      const Status status = marks_.read(card_number, card);
       if (status == BTR_STATUS_KEY_NOT_FOUND) continue;
       if (status != BTR_STATUS_SUCCESS) {
         outcome_.fail(CARD_NOT_READ);
@@ -132,34 +157,106 @@ class ExportRun {
       }
       marks_stand = marks_stand || is_marked_by_this_station(card);
     }
-    if (!marks_stand) return files_.remove_earlier_export();
-    if (files_.put_export_in_place()) return true;
-    files_.name_waiting_export();
-    return false;
+    if (earlier.state == WHOLE && marks_stand) {
+      if (!files_.remove_gathered_lines()) {
+        outcome_.fail(TEMPORARY_NOT_REMOVED);
+      } else if (files_.put_earlier_export_in_place() == ExportFiles::Placement::PLACED) {
+        count_earlier_export(files_.earlier_header());
+        return true;
+      }
+      files_.name_waiting_export();
+      return false;
+    }
+    return set_back_earlier_marks() && (earlier.state == NONE || files_.remove_earlier_export());
   }
 
-  /// A failure ends the taking. The line of a card that could not be marked is the last one
-  /// gathered, and is not counted.
+  /// The earlier run's export goes out counted: where that run did not come to write the control
+  /// record, whose number is then below the export's, this run counts its cards.
+  void count_earlier_export(const CardExportHeaderRecord& header) {
+    if (control_.export_sequence.value() >= header.export_sequence.value()) return;
+    control_.export_sequence = header.export_sequence;
+    earlier_cards_ = header.export_card_count.value();
+  }
+
+  /// A card of the earlier run's temporary file that this station's mark holds in no export.
+  bool set_back_earlier_marks() {
+    const std::optional<std::vector<Text<16>>> card_numbers = files_.earlier_card_numbers();
+    if (!card_numbers) return false;
+    for (const Text<16>& card_number : *card_numbers) {
+      auto card = blank<CardRecord>();
+      const Status status = marks_.read(card_number, card);
+      const bool settled =
+          status == BTR_STATUS_KEY_NOT_FOUND ||
+          (status == BTR_STATUS_SUCCESS && (!is_marked_by_this_station(card) || set_back(card)));
+      if (!settled) {
+        outcome_.fail(CARD_NOT_SET_BACK);
+        files_.keep_earlier_temporary_file();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  /// The lines of the waiting cards are gathered first, and the temporary file closed, before the
+  /// first mark: so a run cut short always leaves the list of every card that it may have marked,
+  /// which the next run sets back. A failure ends the taking, and the cards gathered so far are
+  /// marked. A card that another station takes first is left out, and so is its line, which stays
+  /// in the temporary file only. A card whose mark cannot be told made or not fails the export,
+  /// which takes it back with the others.
   void take_cards(const DeliveryAddress& address) {
-    while (auto card = first_waiting_card()) {
-      if (marked_cards_.size() == MOST_CARDS) return outcome_.fail(TOO_MANY_CARDS);
-      const auto client = find_client(common_area_, *card);
-      if (!client) return outcome_.fail(CLIENT_NOT_READ);
-      if (!files_.add(export_line_of(*card, *client, address))) return;
-      if (!change_status(*card, CARD_STATUS_EXPORTED)) return outcome_.fail(CARD_NOT_MARKED);
-      marked_cards_.push_back(card->card_number);
+    const std::vector<Text<16>> gathered = gather_lines(address);
+    if (!files_.close_temporary_file()) return;
+    for (std::size_t line = 0; line < gathered.size(); ++line) {
+      auto card = blank<CardRecord>();
+      card.card_number = gathered[line];
+      card.card_group = card_group_;
+      switch (marks_.mark(card, stamp())) {
+        case CardMarks::Outcome::WRITTEN:
+          announce(card);
+          marked_cards_.push_back({card.card_number, card.change_stamp, line});
+          break;
+        case CardMarks::Outcome::LEFT:
+          break;
+        case CardMarks::Outcome::NOT_MADE:
+          return outcome_.fail(CARD_NOT_MARKED);
+        case CardMarks::Outcome::UNKNOWN:
+          marked_cards_.push_back({card.card_number, card.change_stamp, line});
+          mark_unknown_ = true;
+          return outcome_.fail(CARD_NOT_MARKED);
+      }
     }
   }
 
-  /// A card that has been marked has left this stretch of the key, so every read starts afresh.
-  std::optional<CardRecord> first_waiting_card() {
+  /// Gives the numbers of the cards whose lines the temporary file holds, in their order.
+  std::vector<Text<16>> gather_lines(const DeliveryAddress& address) {
+    std::vector<Text<16>> gathered;
+    for (auto card = waiting_card(BTR_GET_GREATER_OR_EQUAL); card;
+         card = waiting_card(BTR_GET_NEXT)) {
+      if (gathered.size() == MOST_CARDS) {
+        outcome_.fail(TOO_MANY_CARDS);
+        break;
+      }
+      const auto client = find_client(common_area_, *card);
+      if (!client) {
+        outcome_.fail(CLIENT_NOT_READ);
+        break;
+      }
+      if (!files_.add(export_line_of(*card, *client, address))) break;
+      gathered.push_back(card->card_number);
+    }
+    return gathered;
+  }
+
+  /// The group's first waiting card, or the next one along the key.
+  std::optional<CardRecord> waiting_card(Operation read) {
     auto start = filled_with<CardGroupKey>('0');
     start.company_code = common_area_.company_code;
     start.card_group = card_group_;
     start.card_status = CARD_STATUS_TO_EXPORT;
 
     auto card = blank<CardRecord>();
-    const Status status = cards_.get_greater_or_equal(card, start);
+    const Status status =
+        read == BTR_GET_NEXT ? cards_.get_next(card) : cards_.get_greater_or_equal(card, start);
     if (status != BTR_STATUS_SUCCESS) {
       const bool at_end = status == BTR_STATUS_END_OF_FILE || status == BTR_STATUS_KEY_NOT_FOUND;
       if (!at_end) outcome_.fail(CARD_NOT_READ);
@@ -171,19 +268,15 @@ class ExportRun {
     return is_waiting ? std::optional{card} : std::nullopt;
   }
 
-  bool change_status(CardRecord& card, std::string_view card_status) {
-    card.card_status = card_status;
-    card.change_stamp = stamp();
-    if (cards_.update(card) != BTR_STATUS_SUCCESS) return false;
+  void announce(const CardRecord& card) {
     notices_.write_integration_notice(common_area_, CardFile::MODULE, NOTICE_UPDATED,
                                       text_of(card));
-    return true;
   }
 
   /// Numbers the export and writes its file. An export without cards has a number and no file.
   bool deliver(const Digits<12>& header_reference_number) {
     ++control_.export_sequence;
-    if (!files_.close_temporary_file()) return false;
+    if (outcome_.failed() && marked_cards_.empty()) return false;
     if (marked_cards_.empty()) return true;
 
     CardExportHeaderRecord header;
@@ -191,18 +284,27 @@ class ExportRun {
     header.export_date = control_.export_date;
     header.export_sequence = control_.export_sequence;
     header.export_card_count = marked_cards_.size();
-    const bool written = files_.write_export_file(header);
+    const bool written = files_.write_export_file(header, lines_of_marked_cards());
     control_.export_sequence = header.export_sequence;
     return written;
   }
 
-  /// Comes after the export, so that it never counts cards that have to be set back.
+  /// Comes after the export, so that it never counts cards that have to be set back. A write that
+  /// answers failure may have been made all the same: the record read again tells.
   bool write_export_control() {
-    control_.exported_card_total += std::ssize(marked_cards_);
-    control_.change_stamp = stamp();
-    const Status status =
-        control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
-    if (status != BTR_STATUS_SUCCESS) {
+    if (mark_unknown_) return false;
+    Status status = BTR_STATUS_DUPLICATE_KEY;
+    // An Insert that meets another station's first export of the day is followed by an Update.
+    for (int writes = 0; status == BTR_STATUS_DUPLICATE_KEY && writes < 2; ++writes) {
+      const auto control = control_to_write();
+      if (!control) {
+        outcome_.fail(CONTROL_NOT_READ);
+        return false;
+      }
+      control_ = *control;
+      status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
+    }
+    if (status != BTR_STATUS_SUCCESS && !is_stored(control_)) {
       outcome_.fail(CONTROL_NOT_WRITTEN);
       return false;
     }
@@ -211,6 +313,34 @@ class ExportRun {
                                       text_of(control_));
     control_counts_marks_ = true;
     return true;
+  }
+
+  /// The control record with this run's export counted. Another station's export of the day may
+  /// have written it since this run read it: its cards stay counted, and the later of the two
+  /// numbers stands.
+  std::optional<CardExportControlRecord> control_to_write() {
+    CardExportControlRecord control = control_as_read_;
+    const Status status = controls_.get_equal(control);
+    if (status == BTR_STATUS_KEY_NOT_FOUND && !control_is_stored_) {
+      control = control_as_read_;
+    } else if (status != BTR_STATUS_SUCCESS) {
+      return std::nullopt;
+    }
+    const bool written_meanwhile =
+        status == BTR_STATUS_SUCCESS &&
+        (!control_is_stored_ || control.export_sequence != control_as_read_.export_sequence);
+    control.export_sequence = written_meanwhile ? std::max(control.export_sequence.value(),
+                                                           control_.export_sequence.value())
+                                                : control_.export_sequence.value();
+    control.exported_card_total += std::ssize(marked_cards_) + earlier_cards_;
+    control.change_stamp = stamp();
+    control_is_stored_ = status == BTR_STATUS_SUCCESS;
+    return control;
+  }
+
+  bool is_stored(const CardExportControlRecord& control) {
+    CardExportControlRecord stored = control;
+    return controls_.get_equal(stored) == BTR_STATUS_SUCCESS && text_of(stored) == text_of(control);
   }
 
   /// A commit that answers failure may have been made all the same: a card that it marked, read
@@ -225,9 +355,10 @@ class ExportRun {
     }
     Status status = BTR_STATUS_SUCCESS;
     if (!marked_cards_.empty()) {
+      const MarkedCard& marked = marked_cards_.front();
       auto card = blank<CardRecord>();
-      status = read_card(marked_cards_.front(), card);
-      if (status == BTR_STATUS_SUCCESS && is_marked_by_this_station(card)) return Commit::MADE;
+      status = marks_.read(marked.card_number, card);
+      if (status == BTR_STATUS_SUCCESS && holds(card, marked)) return Commit::MADE;
     }
     outcome_.fail(NOT_COMMITTED);
     const bool known = status == BTR_STATUS_SUCCESS || status == BTR_STATUS_KEY_NOT_FOUND;
@@ -251,12 +382,10 @@ class ExportRun {
   /// back, with a transaction in one of their own. Where they stay, so does the export.
   void take_committed_marks_back() {
     if (!common_area_.uses_transactions()) {
-      files_.discard_export();
-      return set_marks_back_one_by_one();
+      set_marks_back_one_by_one();
+      return files_.discard_export();
     }
-    const auto set_back = [this](const Text<16>& card_number) {
-      return this->set_back(card_number);
-    };
+    const auto set_back = [this](const MarkedCard& marked) { return this->set_back(marked); };
     if (transaction_.begin() && std::ranges::all_of(marked_cards_, set_back) &&
         uncount(std::ssize(marked_cards_)) && transaction_.end_transaction()) {
       return files_.discard_export();
@@ -271,18 +400,22 @@ class ExportRun {
   /// and the cards whose lines no file is known to hold.
   void set_marks_back_one_by_one() {
     std::vector<std::size_t> not_set_back;
+    std::vector<std::size_t> lines;
     for (std::size_t place = 0; place < marked_cards_.size(); ++place) {
-      if (!set_back(marked_cards_[place])) not_set_back.push_back(place);
+      if (set_back(marked_cards_[place])) continue;
+      not_set_back.push_back(place);
+      lines.push_back(marked_cards_[place].line);
     }
     uncount(std::ssize(marked_cards_) - std::ssize(not_set_back));
     if (not_set_back.empty()) return;
 
-    const std::vector<std::size_t> without_line = files_.keep_lines_at(not_set_back);
-    if (without_line.size() < not_set_back.size()) {
-      outcome_.name_file(CARDS_LEFT_MARKED, files_.temporary_name());
+    const std::vector<std::size_t> without_line = files_.keep_lines_at(lines);
+    if (without_line.size() < lines.size()) {
+      outcome_.name_file(CARDS_LEFT_MARKED, files_.kept_lines_name());
     }
-    for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : without_line) {
-      Text<16> card_number = marked_cards_[place];
+    for (std::string_view separator = CARDS_WITHOUT_LINE; std::size_t place : not_set_back) {
+      if (!std::ranges::binary_search(without_line, marked_cards_[place].line)) continue;
+      Text<16> card_number = marked_cards_[place].card_number;
       blank_line_breaks(card_number);
       outcome_.name_file(separator, card_number.trimmed());
       separator = ", ";
@@ -290,12 +423,26 @@ class ExportRun {
     files_.remove_unfinished_kept_file();
   }
 
-  /// What another station has made of the card meanwhile stands.
-  bool set_back(const Text<16>& card_number) {
+  /// Only this run's mark is taken back: what another station has made of the card meanwhile
+  /// stands.
+  bool set_back(const MarkedCard& marked) {
     auto card = blank<CardRecord>();
-    const Status status = read_card(card_number, card);
-    if (status != BTR_STATUS_SUCCESS) return status == BTR_STATUS_KEY_NOT_FOUND;
-    return card.card_status != CARD_STATUS_EXPORTED || change_status(card, CARD_STATUS_TO_EXPORT);
+    switch (marks_.set_back(marked.card_number, marked.stamp, stamp(), card)) {
+      case CardMarks::Outcome::WRITTEN:
+        announce(card);
+        return true;
+      case CardMarks::Outcome::LEFT:
+        return true;
+      case CardMarks::Outcome::NOT_MADE:
+      case CardMarks::Outcome::UNKNOWN:
+        return false;
+    }
+    return false;
+  }
+
+  /// The mark that the card holds, which an earlier run of the station left in no export.
+  bool set_back(const CardRecord& card) {
+    return set_back(MarkedCard{card.card_number, card.change_stamp, 0});
   }
 
   /// Takes cards that no export holds out of the control record's count again. The export keeps
@@ -314,10 +461,15 @@ class ExportRun {
     return true;
   }
 
-  Status read_card(const Text<16>& card_number, CardRecord& card) {
-    card.company_code = common_area_.company_code;
-    card.card_number = card_number;
-    return cards_.get_equal(card);
+  std::vector<std::size_t> lines_of_marked_cards() const {
+    std::vector<std::size_t> lines;
+    for (const MarkedCard& marked : marked_cards_) lines.push_back(marked.line);
+    return lines;
+  }
+
+  static bool holds(const CardRecord& card, const MarkedCard& marked) {
+    return card.card_status == CARD_STATUS_EXPORTED &&
+           text_of(card.change_stamp) == text_of(marked.stamp);
   }
 
   /// Only this station's run of the export marks its cards, and the next run settles it first.
@@ -336,13 +488,17 @@ class ExportRun {
   Text<4> card_group_;
   RunOutcome outcome_{common_area_};
   ExportFiles files_{common_area_, outcome_, card_group_};
+  CardMarks marks_;
   FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
+  CardExportControlRecord control_as_read_;  ///< At the start of the run.
   bool control_is_stored_ = false;
+  std::int64_t earlier_cards_ = 0;     ///< Those of an earlier run's export that this run counts.
   bool control_counts_marks_ = false;  ///< Whether the stored record counts this run's cards.
   Transaction transaction_{common_area_};
-  std::vector<Text<16>> marked_cards_;  ///< In the order of their lines.
+  std::vector<MarkedCard> marked_cards_;  ///< In the order of their lines.
+  bool mark_unknown_ = false;  ///< Whether the last card's mark may or may not have been made.
 };
 
 class NewCardExport {
@@ -351,7 +507,8 @@ class NewCardExport {
            const Digits<12>& header_reference_number) {
     audited_run(common_area, {.audit_name = "Vorpt59a"}, request_items_, [&] {
       if (common_area.error_flag != ERROR_FLAG_CLEAR) return;
-      ExportRun{common_area, notices_, card_group_code}.export_new_cards(header_reference_number);
+      ExportRun{common_area, notices_, card_file_, card_group_code}.export_new_cards(
+          header_reference_number);
     });
   }
 
@@ -359,6 +516,7 @@ class NewCardExport {
   OdbcLibraryPreload preload_;
   OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   NoticeWriter notices_{"VORPT59"};
+  KeyedFile card_file_;  ///< For the marks, which go to the card file directly.
 };
 
 }  // namespace

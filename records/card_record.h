@@ -44,6 +44,8 @@ struct CardFile
                      KeyBuffer<4, 25>, KeyBuffer<5, 25>, KeyBuffer<6, 35>, KeyBuffer<7, 39>,
                      KeyBuffer<8, 39>, CardGroupKey, KeyBuffer<10, 40>, KeyBuffer<11, 40>> {
   static constexpr const char* MODULE = "VORPA26";
+  /// On the data drive, in installation "HOLV", in the place of the catalogue's path.
+  static constexpr std::string_view FIXED_PATH = R"(\CtasCtes\VORPA26.Dat)";
 };
 
 }  // namespace treasury

@@ -18,8 +18,9 @@ bool read_into(Text<N>& field, const CommonArea& common_area, std::string_view s
   return lines.has_value();
 }
 
-/// An installation without a client file knows no client.
-bool is_not_found(Status status) {
+/// The client is not there, or there is no client file: an installation without one knows no
+/// client.
+bool shows_no_client(Status status) {
   return status == BTR_STATUS_KEY_NOT_FOUND || status == BTR_STATUS_FILE_NOT_OPEN;
 }
 
@@ -60,11 +61,11 @@ std::optional<ClientRecord> find_client(CommonArea& common_area, const CardRecor
   auto client = blank<ClientRecord>();
   client.first_identifier = {card.company_code, card.client_reference_1};
   Status status = clients.request(BTR_GET_EQUAL, client, CLIENT_FIRST_IDENTIFIER_KEY);
-  if (is_not_found(status)) {
+  if (shows_no_client(status)) {
     client.second_identifier = {card.company_code, card.client_reference_2};
     status = clients.request(BTR_GET_EQUAL, client, CLIENT_SECOND_IDENTIFIER_KEY);
   }
-  if (is_not_found(status)) return blank<ClientRecord>();
+  if (shows_no_client(status)) return blank<ClientRecord>();
   if (status != BTR_STATUS_SUCCESS) return std::nullopt;
   return client;
 }

@@ -1,6 +1,9 @@
 // VORPT59A: the export file, the marks, the control record, and what is left after each failure.
+#include <unistd.h>
+
 #include <algorithm>
 #include <list>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -158,6 +161,28 @@ class CardExport : public TreasuryTest {
     common_area.log_identity = ++round_;
   }
 
+  /// As another station, the calls of the record manager, the file handler and the file utilities
+  /// that a whole run makes.
+  int calls_of_a_whole_run() {
+    const std::string count_file = R"(D:\calls.txt)";
+    const int exit_code = Installation::as_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> counters;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        counters.emplace_back(name, [&](Call& call) {
+          ++calls;
+          call.forward();
+        });
+      }
+      run_unchecked();
+      counters.clear();
+      write_file(count_file, std::to_string(calls));
+      return 0;
+    });
+    EXPECT_EQ(exit_code, 0);
+    return std::stoi(read_file(count_file));
+  }
+
  private:
   Digits<4> round_;
 };
@@ -178,13 +203,15 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
+  // The lines are gathered before the first mark, and the marks go to the card file directly, so
+  // that none is written over another station's.
   CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
   EXPECT_THAT(log.take(),
               ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
-                          "VORPA26 3", "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3",
-                          "VORPA26 9", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 3", "VORPA26 9",
-                          "VORPA27 2", "TRANSAC 20", "cancel TRANSAC", "RENAME", "REMOVE"));
+                          "VORPA26 6", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 6", "ZAFEA01 5",
+                          "ZAFEA01 5", "VORPA26 6", "VORPA27 5", "VORPA27 2", "TRANSAC 20",
+                          "cancel TRANSAC", "REMOVE", "RENAME"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -351,15 +378,12 @@ TEST_F(CardExport, EveryFailureOfTheRecordManagerLeavesCardsAndFilesInAgreement)
       EXPECT_EQ(counted_cards(), control_failed ? 0 : exported);
       outcomes.insert(std::to_string(exported) + ' ' + message);
     }
-    const auto control_not_written = with_transactions
-                                         ? "0 Error al grabar control de exportaciones"
-                                         : "3 Error al grabar control de exportaciones";
     EXPECT_THAT(outcomes, testing::IsSupersetOf({
                               "0 Error al leer control de exportaciones",
                               "1 Error al leer cliente de una tarjeta",
                               "2 Error al marcar una tarjeta como exportada",
                               "3 Error al leer una tarjeta",
-                              control_not_written,
+                              "0 Error al grabar control de exportaciones",
                               "3 ",
                           }));
     if (with_transactions) {
@@ -394,17 +418,21 @@ TEST_F(CardExport, EveryFailureOfATextFileLeavesCardsAndFilesInAgreement) {
     outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
     const char* const not_read = "0 Error al leer archivo temporal";
     const char* const not_written = "0 Error al grabar registro de una tarjeta";
-    EXPECT_EQ(
-        outcomes,
-        (Strings{"0 Error al leer domicilio de entrega", "0 No se ha podido crear archivo temporal",
-                 "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
-                 "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
-                 not_read, "0 No se ha podido crear archivo con tarjetas",
-                 "0 Error al grabar registro de control", not_read, not_written, not_read,
-                 not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
-                 // the open for input that would show the export's name free
-                 "0 No se ha podido renombrar archivo con tarjetas",
-                 "3 "}));  // the last close is of a file that has been read
+    EXPECT_EQ(outcomes,
+              (Strings{"0 Error al leer domicilio de entrega",
+                       // An open that cannot tell whether an earlier run's file is there
+                       "0 No se ha podido crear archivo con tarjetas. Quedan: " + WAITING_EXPORT,
+                       "0 Error al leer archivo temporal. Quedan: " + TEMPORARY_FILE,
+                       "0 No se ha podido crear archivo temporal",
+                       "0 Error al grabar archivo temporal", "1 Error al grabar archivo temporal",
+                       "2 Error al grabar archivo temporal", "0 Error al grabar archivo temporal",
+                       not_read, "0 No se ha podido crear archivo con tarjetas",
+                       "0 Error al grabar registro de control", not_read, not_written, not_read,
+                       not_written, not_read, not_written, "0 Error al cerrar archivo con tarjetas",
+                       // the last close is of a file that has been read
+                       "3 ",
+                       // the open for input that would show the export's name free
+                       "0 No se ha podido renombrar archivo con tarjetas"}));
   }
 }
 
@@ -434,6 +462,25 @@ TEST_F(CardExport, CardsThatAreSetBackAreAnnouncedAndGoOutWithTheNextRun) {
     EXPECT_EQ(run(), "");
     EXPECT_EQ(lines_of(FIRST_EXPORT).size(), 3U);
   }
+}
+
+TEST_F(CardExport, ARunTakesBackOnlyItsOwnMarks) {
+  common_area.transaction_mode = "2";
+  store<CardFile>({card(1), card(2), card(3)});
+  // By the time the export is opened, card 2 has been set back by the host and marked by another
+  // station's export.
+  CardRecord marked_by_8 = card(2);
+  FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
+    if (operation != RT_FILE_OPEN_OUTPUT || name != WAITING_EXPORT) return "";
+    FileModule<CardFile> cards{common_area, OPEN_MODE_NORMAL};
+    EXPECT_EQ(cards.get_equal(marked_by_8), BTR_STATUS_SUCCESS);
+    marked_by_8.change_stamp.stamp_station_number = 8;
+    EXPECT_EQ(cards.update(marked_by_8), BTR_STATUS_SUCCESS);
+    return "30";
+  }};
+  EXPECT_EQ(run(), "No se ha podido crear archivo con tarjetas");
+  EXPECT_EQ(card_statuses(), "363");
+  EXPECT_EQ(text_of(records_of<CardFile>()[1]), text_of(marked_by_8));
 }
 
 TEST_F(CardExport, AnExportThatCannotTakeItsNameTakesItsMarksBack) {
@@ -531,6 +578,85 @@ TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
   }
 }
 
+TEST_F(CardExport, AFailedExportWhoseAbortFailsKeepsItsLinesUntilTheNextRunKnowsTheMarks) {
+  const struct {
+    unsigned operation;
+    std::string file;
+    int nth;
+    std::string failure;
+  } cases[] = {
+      {RT_FILE_WRITE, WAITING_EXPORT, 2,
+       "Error al grabar registro de una tarjeta"},  // not the header
+      {RT_FILE_CLOSE, WAITING_EXPORT, 1, "Error al cerrar archivo con tarjetas"},
+      {RT_FILE_READ_NEXT, TEMPORARY_FILE, 2, "Error al leer archivo temporal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    start_over();
+    {
+      int calls = 0;
+      FileHandlerFaults faults{[&](unsigned operation, std::string_view name) {
+        return operation == c.operation && name == c.file && ++calls == c.nth ? "30" : "";
+      }};
+      RecordManagerFaults abort_fails{[](const RecordManagerCall& call) {
+        return call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      }};
+      EXPECT_EQ(run(), c.failure + ". No se ha podido anular la transacci\xF3n. Quedan: " +
+                           WAITING_EXPORT + ", " + TEMPORARY_FILE);
+    }
+    EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+                ElementsAre("9000000000000001", "9000000000000002", "9000000000000003"));
+
+    // A later program of the process commits, and the marks stand with their lines in no export.
+    end_stations_transaction(common_area, BTR_END_TRANSACTION);
+    ASSERT_EQ(card_statuses(), "666");
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+    EXPECT_EQ(counted_cards(), 3);
+  }
+}
+
+TEST_F(CardExport, AWaitingExportWhoseNumberAnotherGroupTookGoesOutUnderTheNextFreeOne) {
+  store<CardFile>({card(1), card(2), card(3), card(9, "0008")});
+  // Killed as it renames: committed, and the whole export waits.
+  ASSERT_TRUE(killed_at_call({"RENAME"}, 1, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "6663");
+  EXPECT_EQ(run("008"), "");  // the day's first export of its group: 0001, which the name holds
+  ASSERT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER),
+              ElementsAre("20240315_0001_Altas.Txt", "20240315_0002_Altas.Txt"));
+  const Strings other_group = lines_of(FIRST_EXPORT);
+  ASSERT_EQ(other_group.size(), 2U);
+  EXPECT_EQ(other_group[1].substr(172, 16), "9000000000000009");
+  const Strings moved = lines_of(EXPORT_FOLDER + "20240315_0002_Altas.Txt");
+  ASSERT_EQ(moved.size(), 4U);
+  EXPECT_EQ(moved[0], "1000000123456202403150002000003");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(moved[i].substr(172, 16), card(i).card_number.view());
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  EXPECT_EQ(card_statuses(), "6666");
+}
+
+TEST_F(CardExport, ExportsOnASuiteThatAnswersAnotherCodeForAMissingFile) {
+  const auto missing_as_35 = [](std::size_t result) {
+    return [result](Call& call) {
+      call.forward();
+      if (call.at<CallResult>(result) != RESULT_SUCCESS) call.at<CallResult>(result) = "35";
+    };
+  };
+  Interceptor exist{"EXIST", missing_as_35(1)};
+  Interceptor removal{"REMOVE", missing_as_35(1)};
+  store<CardFile>({card(1), card(2)});
+  EXPECT_EQ(run(), "");
+  store<CardFile>({card(3)});
+  EXPECT_EQ(run(), "");
+  EXPECT_THAT(files_in(EXPORT_FOLDER),
+              ElementsAre("20240315_0001_Altas.Txt", "20240315_0002_Altas.Txt"));
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+}
+
 TEST_F(CardExport, ACommitThatAnswersFailureButWasMadeGoesOut) {
   store<CardFile>({card(1), card(2)});
   Interceptor made_but_failed{"TRANSAC", [](Call& call) {
@@ -582,6 +708,84 @@ TEST_F(CardExport, ARenamingThatAnswersFailureButWasMadeLeavesTheExportInPlace) 
   EXPECT_EQ(expect_cards_and_files_to_agree(), 2);
 }
 
+TEST_F(CardExport, ARenamingMadeButAnsweredFailureThatNoTestCanTellKeepsTheMarks) {
+  // EXIST errs on both names, and so, in the second case, does the file handler's open.
+  for (const bool open_errs : {false, true}) {
+    SCOPED_TRACE(open_errs);
+    start_over();
+    {
+      Interceptor made_but_failed{"RENAME", [](Call& call) {
+                                    call.forward();
+                                    call.at<CallResult>(2) = "30";
+                                  }};
+      const auto is_export = [](std::string_view name) {
+        return name == WAITING_EXPORT || name == FIRST_EXPORT;
+      };
+      bool renamed = false;
+      Interceptor exist{"EXIST", [&](Call& call) {
+                          call.forward();
+                          renamed = renamed || exists(FIRST_EXPORT);
+                          if (renamed && is_export(without_trailing_blanks(call.text(0)))) {
+                            call.at<CallResult>(1) = "99";
+                          }
+                        }};
+      FileHandlerFaults opens{[&](unsigned operation, std::string_view name) {
+        return open_errs && renamed && operation == RT_FILE_OPEN_INPUT && is_export(name) ? "30"
+                                                                                          : "";
+      }};
+      EXPECT_EQ(run(), open_errs ? "No se ha podido renombrar archivo con tarjetas. Exportaci\xF3n "
+                                   "completa en: " +
+                                       WAITING_EXPORT + ", que debe llamarse: " + FIRST_EXPORT
+                                 : "");
+    }
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_EQ(counted_cards(), 3);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+    EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+  }
+}
+
+TEST_F(CardExport, ACutShortRunsCardThatCannotBeSetBackKeepsTheListOfItsCards) {
+  common_area.transaction_mode = "2";
+  store<CardFile>({card(1), card(2), card(3)});
+  // Killed as the export's header is written: every card is marked, the export is begun, and only
+  // the temporary file lists them all.
+  int opening = 0;
+  {
+    int calls = 0;
+    FileHandlerFaults count{[&](unsigned operation, std::string_view name) {
+      ++calls;
+      if (operation == RT_FILE_OPEN_OUTPUT && name == WAITING_EXPORT && opening == 0) {
+        opening = calls;
+      }
+      return "";
+    }};
+    run_unchecked();
+  }
+  start_over();
+  ASSERT_TRUE(killed_at_call({"EXTFH"}, opening + 1, [&] { run_unchecked(); }));
+  ASSERT_EQ(card_statuses(), "666");
+  ASSERT_THAT(files_in(EXPORT_FOLDER), IsEmpty());
+  ASSERT_TRUE(exists(WAITING_EXPORT));
+  {
+    RecordManagerFaults first_set_back{[updates = 0](const RecordManagerCall& call) mutable {
+      return call.operation == BTR_UPDATE && ++updates == 1 ? BTR_STATUS_IO_ERROR
+                                                            : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(), "Error al desmarcar una tarjeta. Quedan: " + TEMPORARY_FILE);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_THAT(card_numbers_in(TEMPORARY_FILE),
+              ElementsAre("9000000000000001", "9000000000000002", "9000000000000003"));
+  EXPECT_TRUE(exists(WAITING_EXPORT));
+  EXPECT_EQ(card_statuses(), "666");
+
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+  EXPECT_EQ(counted_cards(), 3);
+}
+
 TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
   store<CardFile>({card(1), card(2), card(3)});
   // Killed as it commits: the whole export waits, and no card is marked.
@@ -601,6 +805,135 @@ TEST_F(CardExport, AnotherStationLeavesTheWaitingFilesOfAStationCutShort) {
   EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
   EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
   EXPECT_THAT(files_in(EXPORT_FOLDER), ElementsAre("20240315_0001_Altas.Txt"));
+}
+
+/// What a bank must get of cards 1 to 3.
+const std::map<std::string, int> EACH_OF_THREE_ONCE{
+    {"9000000000000001", 1}, {"9000000000000002", 1}, {"9000000000000003", 1}};
+
+/// The cards' numbers in each export file, and how many exports hold each card.
+std::map<std::string, int> exports_per_card(const std::string& folder) {
+  std::map<std::string, int> exports;
+  for (const std::string& name : Installation::files_in(folder)) {
+    const std::string bytes = Installation::read_file(folder + name);
+    for (std::size_t at = bytes.find('\n') + 1, end;
+         (end = bytes.find('\n', at)) != std::string::npos; at = end + 1) {
+      ++exports[bytes.substr(at + 172, 16)];
+    }
+  }
+  return exports;
+}
+
+/// Where two stations meet a missing module file, the module's creation decides; here the control
+/// file is there already, as on any day but the installation's first.
+class TwoStationCardExport : public CardExport {
+ protected:
+  void start_over_with_control_file() {
+    start_over();
+    store<CardExportControlFile>(
+        {from_text<CardExportControlRecord>("0001000920240315000000010001000000000000")});
+  }
+};
+
+TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
+  common_area.transaction_mode = "2";
+  const std::string station_7_message = R"(D:\message.txt)";
+  int points = 0;
+  for (int hold = 1;; ++hold) {
+    SCOPED_TRACE(hold);
+    start_over_with_control_file();
+    // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
+    int held[2];
+    int go_on[2];
+    ASSERT_EQ(pipe(held) + pipe(go_on), 0);
+    const auto station_7 = start_other_station([&] {
+      int calls = 0;
+      std::list<Interceptor> holds;
+      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+        holds.emplace_back(name, [&](Call& call) {
+          char signal = 'h';
+          if (++calls == hold &&
+              (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
+            std::_Exit(2);
+          }
+          call.forward();
+        });
+      }
+      run_unchecked();
+      holds.clear();
+      write_file(station_7_message, std::string{common_area.message_text.trimmed()});
+      return common_area.error_flag == "0" ? 0 : 1;
+    });
+    close(held[1]);
+    char signal = 0;
+    const bool was_held = read(held[0], &signal, 1) == 1;
+    if (was_held) {
+      common_area.station_number = 8;
+      EXPECT_EQ(run(), "");
+      common_area.station_number = 7;
+      ASSERT_EQ(write(go_on[1], &signal, 1), 1);
+    }
+    EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
+    close(held[0]);
+    close(go_on[0]);
+    close(go_on[1]);
+    if (!was_held) break;
+    ++points;
+
+    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
+    EXPECT_EQ(card_statuses(), "666");
+    EXPECT_EQ(counted_cards(), 3);
+    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+  }
+  start_over_with_control_file();
+  EXPECT_EQ(points, calls_of_a_whole_run());
+}
+
+TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
+  const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE};
+  const std::set<unsigned> ends{BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION};
+  for (const char* transaction_mode : {"", "2"}) {
+    SCOPED_TRACE(transaction_mode);
+    common_area.transaction_mode = transaction_mode;
+    int points = 0;
+    for (int failing = 1;; ++failing) {
+      SCOPED_TRACE(failing);
+      start_over();
+      int calls = 0;
+      {
+        // Each change of a file, commit, abort, renaming and removal is carried out, and then
+        // answered failure.
+        std::list<Interceptor> liars;
+        liars.emplace_back("_BTRV", [&](Call& call) {
+          call.forward();
+          if (changes.contains(call.at<Binary16>(0).value()) && ++calls == failing) {
+            call.at<Binary16>(1) = BTR_STATUS_IO_ERROR;
+          }
+        });
+        liars.emplace_back("TRANSAC", [&](Call& call) {
+          call.forward();
+          if (ends.contains(call.at<OperationCode>(1).value()) && ++calls == failing) {
+            call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+          }
+        });
+        for (const char* name : {"RENAME", "REMOVE"}) {
+          liars.emplace_back(name, [&, name](Call& call) {
+            call.forward();
+            if (++calls == failing)
+              call.at<CallResult>(std::string_view{name} == "RENAME" ? 2 : 1) = "30";
+          });
+        }
+        run_unchecked();
+      }
+      if (calls < failing) break;
+      ++points;
+      take_reports();
+      EXPECT_EQ(run(), "");
+      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
+      EXPECT_EQ(card_statuses(), "666");
+    }
+    EXPECT_GT(points, 0);
+  }
 }
 
 /// Runs of three cards killed at each call of the record manager, the file handler and the file
@@ -624,30 +957,9 @@ class KilledCardExport : public CardExport {
       check_what_the_rerun_leaves();
     }
     const int walked = n - 1;
+    start_over();
     EXPECT_EQ(walked, calls_of_a_whole_run());
     return walked;
-  }
-
-  /// As another station, the way the kill points see them.
-  int calls_of_a_whole_run() {
-    start_over();
-    const std::string count_file = R"(D:\calls.txt)";
-    const int exit_code = Installation::as_other_station([&] {
-      int calls = 0;
-      std::list<Interceptor> counters;
-      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
-        counters.emplace_back(name, [&](Call& call) {
-          ++calls;
-          call.forward();
-        });
-      }
-      run_unchecked();
-      counters.clear();
-      write_file(count_file, std::to_string(calls));
-      return 0;
-    });
-    EXPECT_EQ(exit_code, 0);
-    return std::stoi(read_file(count_file));
   }
 
   /// The cards' numbers in a file that holds a header and as many lines as it counts.
@@ -697,18 +1009,18 @@ TEST_F(KilledCardExport, WithTransactionsLeavesNothingOrEveryCardMarkedInAWholeE
         EXPECT_EQ(counted_cards(), 3);
       });
   EXPECT_GT(before_commit, 0);
-  EXPECT_EQ(waiting, 2);   // the open for input that shows the name free, and the renaming
-  EXPECT_EQ(in_place, 2);  // the removal of the temporary file, and the audit record
+  // The temporary file's close and removal, which come before the renaming, the open for input
+  // that shows the name free, and the renaming itself. No call that is a kill point comes after it.
+  EXPECT_EQ(waiting, 4);
+  EXPECT_EQ(in_place, 0);
   EXPECT_EQ(walked, before_commit + waiting + in_place);
 }
 
-TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) {
+TEST_F(KilledCardExport, WithoutTransactionsLeavesEveryCardToOneExportAfterTheRerun) {
   common_area.transaction_mode = "2";
-  int marked_without_line = 0;
   int marked_with_lines_gathered = 0;
-  int all_exported_after_rerun = 0;
-  int marked_without_export_after_rerun = 0;
-  walk_kill_points(
+  int whole_export_waiting = 0;
+  const int walked = walk_kill_points(
       [&] {
         const std::string statuses = card_statuses();
         // The cards are marked in their order, and each is announced after its mark.
@@ -723,41 +1035,34 @@ TEST_F(KilledCardExport, WithoutTransactionsLeavesNoPartOfAnExportUnderItsName) 
           return;
         }
         if (marked == 0) return;
-        // The temporary file shows its lines once it has been closed, before the export is written.
-        const Strings gathered =
-            exists(TEMPORARY_FILE) ? card_numbers_in(TEMPORARY_FILE) : Strings{};
-        if (gathered.empty()) {
-          ++marked_without_line;
-        } else {
+        // The lines are all in the temporary file before the first mark, until the whole export
+        // has them.
+        if (exists(TEMPORARY_FILE)) {
           ++marked_with_lines_gathered;
-          EXPECT_EQ(gathered, all_three);
-          EXPECT_EQ(statuses, "666");
-        }
-        if (exists(WAITING_EXPORT) && cards_in_whole_export(WAITING_EXPORT) != Strings{"partial"}) {
+          EXPECT_EQ(card_numbers_in(TEMPORARY_FILE), all_three);
+        } else {
+          ++whole_export_waiting;
           EXPECT_EQ(cards_in_whole_export(WAITING_EXPORT), all_three);
+          EXPECT_EQ(statuses, "666");
         }
       },
       [&] {
-        // No card goes out twice; those that the killed run marked before its export was whole go
-        // out in none, and wait to be set back.
+        // Every card goes out in exactly one export.
         std::multiset<std::string> exported;
         for (const std::string& name : files_in(EXPORT_FOLDER)) {
           for (const std::string& number : cards_in_whole_export(EXPORT_FOLDER + name)) {
             exported.insert(number);
           }
         }
-        for (const std::string& number : exported) EXPECT_EQ(exported.count(number), 1U) << number;
+        EXPECT_EQ(exported, std::multiset<std::string>(all_three.begin(), all_three.end()));
         EXPECT_EQ(card_statuses(), "666");
-        if (exported.size() == 3) {
-          ++all_exported_after_rerun;
-        } else {
-          ++marked_without_export_after_rerun;
-        }
+        EXPECT_EQ(counted_cards(), 3);
       });
-  EXPECT_GT(marked_without_line, 0);
   EXPECT_GT(marked_with_lines_gathered, 0);
-  EXPECT_GT(all_exported_after_rerun, 0);
-  EXPECT_GT(marked_without_export_after_rerun, 0);
+  // The open for input that shows the export's name free, and the renaming, which come after the
+  // temporary file's removal.
+  EXPECT_EQ(whole_export_waiting, 2);
+  EXPECT_GT(walked, 0);
 }
 
 /// The export of cards 1 and 2 fails at its close, and card 1 cannot be set back.
@@ -817,6 +1122,30 @@ TEST_F(UnfinishedCardExport, KeepsAndNamesTheLinesOfTheCardsStillMarked) {
   EXPECT_EQ(card_statuses(), "66");
 }
 
+TEST_F(UnfinishedCardExport,
+       KeepsFromTheWaitingExportTheLineOfACardStillMarkedAfterARefusedRenaming) {
+  std::filesystem::remove(path_of(EXPORT_FOLDER));
+  {
+    int updates = 0;
+    RecordManagerFaults second_set_back{[&](const RecordManagerCall& call) {
+      return call.operation == BTR_UPDATE && call.file.ends_with("VORPA26.DAT") && ++updates == 4
+                 ? BTR_STATUS_IO_ERROR
+                 : BTR_STATUS_SUCCESS;
+    }};
+    EXPECT_EQ(run(),
+              "No se ha podido renombrar archivo con tarjetas. Quedan tarjetas marcadas sin "
+              "exportar: " +
+                  KEPT_FILE);
+  }
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2"));
+  EXPECT_EQ(card_statuses(), "36");
+  EXPECT_EQ(counted_cards(), 1);
+  // The temporary file went before the renaming: the line comes from the waiting export, which
+  // goes.
+  EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
+  EXPECT_THAT(card_numbers_in(KEPT_FILE), ElementsAre("9000000000000002"));
+}
+
 TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
   // In the lines, a line break in a number is a blank: the two broken numbers look alike there.
   CardRecord broken_by_lf = card(1);
@@ -835,15 +1164,11 @@ TEST_F(UnfinishedCardExport, KeepsTheLinesOfTheCardsStillMarkedByTheirPlace) {
 
 TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
   start_over({card(1), card(2), card(3)});
-  // The temporary file's close fails, and its last line, card 3's, is not there when it is read.
+  // The temporary file's last line, card 3's, is gone when the file is first read.
   bool lost_last_line = false;
   FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
-    if (name != TEMPORARY_FILE) return "";
-    if (operation == RT_FILE_CLOSE && !lost_last_line) {
-      lost_last_line = true;
-      return "30";
-    }
-    if (operation == RT_FILE_OPEN_INPUT) {
+    if (name == TEMPORARY_FILE && operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE) &&
+        !std::exchange(lost_last_line, true)) {
       std::string bytes = read_file(TEMPORARY_FILE);
       bytes.erase(bytes.rfind('\n', bytes.size() - 2) + 1);
       write_file(TEMPORARY_FILE, bytes);
@@ -856,9 +1181,9 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
     ++updates;
     return updates == 4 || updates == 6 ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
   }};
-  EXPECT_EQ(run(), "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " +
-                       KEPT_FILE +
-                       ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
+  EXPECT_EQ(run(),
+            "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+                ". Quedan tarjetas marcadas sin l\xEDnea guardada: 9000000000000003");
   EXPECT_THAT(take_reports(), ElementsAre("VORPA26 3 2", "VORPA26 3 2"));
   EXPECT_EQ(card_statuses(), "636");
   EXPECT_THAT(files_in(TEMPORARY_FOLDER), ElementsAre("0000004209073025.txt"));
@@ -867,7 +1192,7 @@ TEST_F(UnfinishedCardExport, NamesTheStillMarkedCardsWhoseLinesNoFileHolds) {
 
 TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers) {
   const std::string start =
-      "Error al grabar archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
+      "Error al leer archivo temporal. Quedan tarjetas marcadas sin exportar: " + KEPT_FILE +
       ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
   const struct {
     int lines_lost;
@@ -880,15 +1205,13 @@ TEST_F(UnfinishedCardExport, NamesAsManyCardsAsTheMessageHoldsAndCountsTheOthers
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines_lost);
-    // Every card's mark stays, and the temporary file has lost the lines of all but card 1.
+    // Every card's mark stays, and the temporary file has lost the lines of all but card 1 when
+    // it is read.
     std::vector<CardRecord> cards;
     for (int number = 1; number <= c.lines_lost + 1; ++number) cards.push_back(card(number));
     start_over(cards);
-    bool closed = false;
     FileHandlerFaults faults{[&](unsigned operation, std::string_view name) -> std::string_view {
-      if (name != TEMPORARY_FILE) return "";
-      if (operation == RT_FILE_CLOSE && !std::exchange(closed, true)) return "30";
-      if (operation == RT_FILE_OPEN_INPUT) {
+      if (name == TEMPORARY_FILE && operation == RT_FILE_OPEN_INPUT && exists(TEMPORARY_FILE)) {
         const std::string bytes = read_file(TEMPORARY_FILE);
         write_file(TEMPORARY_FILE, bytes.substr(0, bytes.find('\n') + 1));
       }

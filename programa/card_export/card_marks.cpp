@@ -1,0 +1,120 @@
+// Writes a card's mark only over the card as it stands.
+#include "programa/card_export/card_marks.h"
+
+#include "COPYS/file_access/catalogue.h"
+#include "platform/suite.h"
+#include "records/file_access_call.h"
+
+namespace treasury {
+namespace {
+
+/// The card module's name, as its catalogue entry and its error reports give it.
+constexpr Label CARD_FILE_LABEL = "VORPA26";
+
+/// The installation whose card file lies at a fixed path on the data drive, as the module has it.
+constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
+
+/// A card that another station changes again between each read and its mark is given up.
+constexpr int MOST_CONFLICTS = 1000;
+
+}  // namespace
+
+Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
+  card.company_code = common_area_.company_code;
+  card.card_number = card_number;
+  return reported(BTR_GET_EQUAL, send(BTR_GET_EQUAL, card));
+}
+
+CardMarks::Outcome CardMarks::mark(CardRecord& card, const ChangeStampA& stamp) {
+  const Text<4> card_group = card.card_group;
+  const auto waits = [&](const CardRecord& as_read) {
+    return as_read.card_status == CARD_STATUS_TO_EXPORT && as_read.card_group == card_group;
+  };
+  return change(Text<16>{card.card_number}, waits, CARD_STATUS_EXPORTED, stamp, card);
+}
+
+CardMarks::Outcome CardMarks::set_back(const Text<16>& card_number, const ChangeStampA& mark_stamp,
+                                       const ChangeStampA& stamp, CardRecord& card) {
+  const auto holds_the_mark = [&](const CardRecord& as_read) {
+    return as_read.card_status == CARD_STATUS_EXPORTED &&
+           text_of(as_read.change_stamp) == text_of(mark_stamp);
+  };
+  return change(card_number, holds_the_mark, CARD_STATUS_TO_EXPORT, stamp, card);
+}
+
+template <class Expectation>
+CardMarks::Outcome CardMarks::change(const Text<16>& card_number, Expectation expected,
+                                     std::string_view card_status, const ChangeStampA& stamp,
+                                     CardRecord& card) {
+  for (int conflicts = 0; conflicts < MOST_CONFLICTS; ++conflicts) {
+    CardRecord as_read;
+    const Status read_status = read(card_number, as_read);
+    if (read_status == BTR_STATUS_KEY_NOT_FOUND) return Outcome::LEFT;
+    if (read_status != BTR_STATUS_SUCCESS) return Outcome::NOT_MADE;
+    if (!expected(as_read)) return Outcome::LEFT;
+
+    CardRecord changed = as_read;
+    changed.card_status = card_status;
+    changed.change_stamp = stamp;
+    const Status status = send(BTR_UPDATE, changed);
+    if (status == BTR_STATUS_CONFLICT) continue;  // read it again, and look at it anew
+    if (status == BTR_STATUS_SUCCESS) {
+      card = changed;
+      return Outcome::WRITTEN;
+    }
+    reported(BTR_UPDATE, status);
+
+    // An Update that answers failure may have been carried out all the same.
+    CardRecord read_again;
+    if (read(card_number, read_again) != BTR_STATUS_SUCCESS) return Outcome::UNKNOWN;
+    if (text_of(read_again) == text_of(changed)) {
+      card = changed;
+      return Outcome::WRITTEN;
+    }
+    return text_of(read_again) == text_of(as_read) ? Outcome::NOT_MADE : Outcome::LEFT;
+  }
+  return Outcome::NOT_MADE;
+}
+
+/// As a module sends its requests: a locked card is waited for, and a file that the record manager
+/// has lost is opened again.
+Status CardMarks::send(Operation operation, CardRecord& card) {
+  while (true) {
+    if (!file_.is_open()) {
+      const Status opening = open();
+      // A file that is not there holds no card; a failed open is reported already.
+      if (opening == BTR_STATUS_FILE_NOT_FOUND) return BTR_STATUS_KEY_NOT_FOUND;
+      if (opening != BTR_STATUS_SUCCESS) return BTR_STATUS_FILE_NOT_OPEN;
+    }
+    const Status status =
+        until_unlocked([&] { return file_.request(common_area_, operation, card); });
+    if (status != BTR_STATUS_REOPEN_RETRY) return status;
+    file_.mark_closed();
+  }
+}
+
+/// Where the module opens the card file. Reports a failure, but for a file that is not there.
+Status CardMarks::open() {
+  FileLocation location = catalogue_lookup(common_area_, CARD_FILE_LABEL);
+  if (common_area_.installation_code == FIXED_PATH_INSTALLATION) {
+    location.path = FilePath::joined({common_area_.data_drive, ":", CardFile::FIXED_PATH});
+  }
+  if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
+  if (location.record_length.value() > sizeof(CardRecord)) {
+    return reported(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
+  }
+  const Status status = until_unlocked([&] {
+    return file_.open(common_area_, bytes_of(location.path), OPEN_MODE_NORMAL,
+                      bytes_of(common_area_.btrieve_owner_name), location.record_length);
+  });
+  return status == BTR_STATUS_FILE_NOT_FOUND ? status : reported(BTR_OPEN, status);
+}
+
+Status CardMarks::reported(Operation operation, Status status) {
+  if (!is_expected(status)) {
+    report_error_and_cancel(common_area_, CARD_FILE_LABEL, operation, status);
+  }
+  return status;
+}
+
+}  // namespace treasury
