@@ -6,6 +6,7 @@
 #include "records/voided_check_record.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/raw_module.h"
+#include "tests/support/standin_dialect.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -671,6 +672,10 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
 // aside. The check stays: the copy does not take the place of an old file that differs from it, and
 // a file made at the path keeps it and takes in the old file's checks.
 TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
+  // A pause between the test that finds the path empty and the renaming makes a file there that
+  // only a renaming which refuses a name holding a file keeps, as the host's guide asks of the
+  // suite: one that replaces puts the copy over it.
+  const PinnedDialect refusing{{.missing = "35", .renaming_replaces = false}};
   VoidedCheckRecord sorts_first;
   VoidedCheckRecord sorts_last;
   sorts_last.check_number = "9";
