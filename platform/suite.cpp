@@ -74,16 +74,6 @@ FilePresence keyed_file_presence(CommonArea& common_area, std::span<char> name) 
   return FilePresence::PRESENT;
 }
 
-LegacyPresence file_presence(std::span<char> name) {
-  const CallResult result = existence_test(name);
-  if (result == RESULT_SUCCESS) return LegacyPresence::PRESENT;
-  return is_not_found(result) ? LegacyPresence::ABSENT : LegacyPresence::UNKNOWN;
-}
-
-bool is_not_found(const CallResult& result) {
-  return result_status(result) == BTR_STATUS_FILE_NOT_FOUND;
-}
-
 Removal remove_text_file(std::span<char> name) {
   const CallResult result = remove_file(name);
   return {result, result == RESULT_SUCCESS || text_file_presence(name) == FilePresence::ABSENT};

@@ -63,11 +63,6 @@ struct Removal {
 Removal remove_text_file(std::span<char> name);
 Removal remove_keyed_file(CommonArea& common_area, std::span<char> name);
 
-/// Being replaced by the functions above, which rest on no answer that the suite does not promise.
-enum class LegacyPresence { PRESENT, ABSENT, UNKNOWN };
-LegacyPresence file_presence(std::span<char> name);
-bool is_not_found(const CallResult& result);
-
 CallResult remove_file(std::span<char> name);
 CallResult rename_file(std::span<char> name, std::span<char> new_name);
 
