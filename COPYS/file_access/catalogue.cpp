@@ -91,4 +91,13 @@ FileLocation catalogue_lookup(CommonArea& common_area, const Label& module_label
   return catalogue_lookup(common_area, module_label, items);
 }
 
+FileLocation at_fixed_path_where_installed(const CommonArea& common_area, FileLocation location,
+                                           std::string_view fixed_path) {
+  constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
+  if (!fixed_path.empty() && common_area.installation_code == FIXED_PATH_INSTALLATION) {
+    location.path = FilePath::joined({common_area.data_drive, ":", fixed_path});
+  }
+  return location;
+}
+
 }  // namespace treasury

@@ -1,6 +1,8 @@
 // Finds a file through the suite's catalogue.
 #pragma once
 
+#include <string_view>
+
 #include "COPYS/frame/audit.h"
 #include "records/catalogue_record.h"
 #include "records/common_area.h"
@@ -21,5 +23,10 @@ FileLocation catalogue_lookup(CommonArea& common_area, Label module_label,
 /// The same for a program that locates a file itself: the read's status goes to the running
 /// program's status item.
 FileLocation catalogue_lookup(CommonArea& common_area, const Label& module_label);
+
+/// Where a module's file lies: `location`, the catalogue's, but for a module with a fixed path
+/// (`fixed_path` not empty), whose file lies there on the data drive in installation "HOLV".
+FileLocation at_fixed_path_where_installed(const CommonArea& common_area, FileLocation location,
+                                           std::string_view fixed_path);
 
 }  // namespace treasury

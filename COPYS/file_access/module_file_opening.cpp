@@ -3,12 +3,6 @@
 #include "platform/suite.h"
 
 namespace treasury {
-namespace {
-
-constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
-
-}  // namespace
-
 Status ModuleFile::open_unless_missing(const FileRequest& request, Creation creation) {
   if (file_.is_open()) return BTR_STATUS_SUCCESS;
   CommonArea& common_area = request.common_area;
@@ -63,12 +57,9 @@ bool ModuleFile::create(CommonArea& common_area, Creation creation, const FileLo
 
 FileLocation ModuleFile::locate(const FileRequest& request) const {
   CommonArea& common_area = request.common_area;
-  FileLocation location = catalogue_lookup(common_area, module_name_, request.items);
-  if (!declaration_.fixed_path.empty() &&
-      common_area.installation_code == FIXED_PATH_INSTALLATION) {
-    location.path = FilePath::joined({common_area.data_drive, ":", declaration_.fixed_path});
-  }
-  return location;
+  return at_fixed_path_where_installed(common_area,
+                                       catalogue_lookup(common_area, module_name_, request.items),
+                                       declaration_.fixed_path);
 }
 
 bool ModuleFile::is_made_afresh(const FileRequest& request, Creation creation) const {

@@ -11,9 +11,6 @@ namespace {
 /// The card module's name, as its catalogue entry and its error reports give it.
 constexpr Label CARD_FILE_LABEL = "VORPA26";
 
-/// The installation whose card file lies at a fixed path on the data drive, as the module has it.
-constexpr std::string_view FIXED_PATH_INSTALLATION = "HOLV";
-
 /// A card that another station changes again between each read and its mark is given up.
 constexpr int MOST_CONFLICTS = 1000;
 
@@ -95,10 +92,8 @@ Status CardMarks::send(Operation operation, CardRecord& card) {
 
 /// Where the module opens the card file. Reports a failure, but for a file that is not there.
 Status CardMarks::open() {
-  FileLocation location = catalogue_lookup(common_area_, CARD_FILE_LABEL);
-  if (common_area_.installation_code == FIXED_PATH_INSTALLATION) {
-    location.path = FilePath::joined({common_area_.data_drive, ":", CardFile::FIXED_PATH});
-  }
+  FileLocation location = at_fixed_path_where_installed(
+      common_area_, catalogue_lookup(common_area_, CARD_FILE_LABEL), CardFile::FIXED_PATH);
   if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
   if (location.record_length.value() > sizeof(CardRecord)) {
     return reported(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
