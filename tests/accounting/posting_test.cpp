@@ -1,8 +1,11 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "platform/suite.h"
 #include "records/day_register_record.h"
@@ -36,6 +39,48 @@ Strings bytes_of_all(const std::vector<Entry>& entries) {
   return all;
 }
 
+/// A folder of the test's own, in memory where the machine has a folder for that. The walks
+/// below copy the drive and sync its files thousands of times, and a kill loses nothing that a
+/// sync would keep.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    namespace fs = std::filesystem;
+    std::error_code no_folder;
+    const fs::path memory = "/dev/shm";
+    std::string name = (fs::is_directory(memory, no_folder) ? memory : fs::temp_directory_path()) /
+                       "treasury-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error{"cannot make " + name};
+    path_ = name;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// While it lives, drive D is a copy of itself that `walked` names.
+class DriveCopy {
+ public:
+  DriveCopy(const std::filesystem::path& drive, const std::filesystem::path& walked)
+      : drive_(drive) {
+    rt_map_drive('D', walked.c_str());
+  }
+  DriveCopy(const DriveCopy&) = delete;
+  DriveCopy& operator=(const DriveCopy&) = delete;
+  ~DriveCopy() { rt_map_drive('D', drive_.c_str()); }
+
+ private:
+  std::filesystem::path drive_;
+};
+
 class FinalPosting : public AccountingTest {
  protected:
   void post(Text<1> no_posting = "S", Text<1> part = " ", Text<1> key_break = "N") {
@@ -44,18 +89,21 @@ class FinalPosting : public AccountingTest {
   }
 
   /// Kills a final run at each call of the record manager and of the file utilities in turn, each
-  /// run starting from the drive as it is now, and after each kill gives its number to `look`,
-  /// which reads what the kill left. Gives how many kill points it walked.
+  /// run starting from a copy of the drive as it is now, which stands for drive D meanwhile, and
+  /// after each kill gives its number to `look`, which reads what the kill left. Gives how many
+  /// kill points it walked.
   int walk_kill_points(const std::function<void(int)>& look) {
     namespace fs = std::filesystem;
     const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-    const fs::path saved = fs::current_path() / "saved";
-    fs::remove_all(saved);
+    const ScratchFolder scratch;
+    const fs::path saved = scratch.path() / "saved";
+    const fs::path walked = scratch.path() / "D";
     fs::copy(drive, saved, fs::copy_options::recursive);
+    const DriveCopy on_copy{drive, walked};
     int n = 1;
     for (;; ++n) {
-      fs::remove_all(drive);
-      fs::copy(saved, drive, fs::copy_options::recursive);
+      fs::remove_all(walked);
+      fs::copy(saved, walked, fs::copy_options::recursive);
       if (!killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); })) break;
       look(n);
     }
@@ -750,7 +798,8 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
   };
 
   const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-  const fs::path copy = fs::current_path() / "round";
+  const ScratchFolder scratch;
+  const fs::path copy = scratch.path() / "round";
   int failures = 0;
   for (int call = 1, result = 0; result != NO_CALL_LEFT; ++call) {
     fs::remove_all(copy);
