@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/suite.h"
 #include "records/day_register_record.h"
 #include "tests/accounting/accounting_test.h"
@@ -606,6 +608,53 @@ TEST_F(FinalPosting, ANewJournalThatAnotherStationMakesAfterTheRemovalWaitsForTh
   EXPECT_EQ(inserted, BTR_STATUS_SUCCESS);
   EXPECT_EQ(common_area.error_flag, "0");
   EXPECT_TRUE(common_area.message_text.is_blank());
+  expect_day_posted();
+  EXPECT_EQ(journal_entries(), bytes_of_all({later}));
+
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(),
+              UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all({later})));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
+/// A station that opens the journal in the moment between the module's close and its removal of
+/// the file, and keeps it open as the cash desk does, makes the removal fail: its entry stays.
+TEST_F(FinalPosting, AStationThatHoldsTheJournalAtItsRemovalKeepsItsEntryForTheNextRun) {
+  record(DAY);
+  const Entry later{.date = "20240306"};
+  int inserted[2];
+  int removed[2];
+  ASSERT_EQ(pipe(inserted) + pipe(removed), 0);
+  char signal = 0;
+  std::function<int()> cash_desk;
+  int shown = 0;
+  {
+    const Interceptor message{"GUMBR53", [&](Call& call) {
+                                call.forward();
+                                ++shown;
+                              }};
+    const Interceptor removal{
+        "REMOVE", [&](Call& call) {
+          cash_desk = start_other_station([&] {
+            common_area.station_number = 8;
+            JournalRecord entry = later.record();
+            FileModule<JournalWorkFile> journal{common_area, OPEN_MODE_NORMAL};
+            const Status status = journal.insert(entry);
+            const bool in_step =
+                write(inserted[1], &signal, 1) == 1 && read(removed[0], &signal, 1) == 1;
+            return in_step ? status : -1;
+          });
+          ASSERT_EQ(read(inserted[0], &signal, 1), 1);
+          call.forward();
+          ASSERT_EQ(write(removed[1], &signal, 1), 1);
+        }};
+    post();
+  }
+  EXPECT_EQ(cash_desk(), BTR_STATUS_SUCCESS);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(common_area.error_flag, "0");
   expect_day_posted();
   EXPECT_EQ(journal_entries(), bytes_of_all({later}));
 
