@@ -100,9 +100,13 @@ class FinalRun {
       return;
     }
     summary_.finish();
-    // A 9 that came too early leaves entries unread, and the journal still holds them.
+    // A 9 that came too early leaves entries unread, and the journal still holds them. Without a
+    // transaction what was read stays posted.
     if (!posting_.failed() && journal_left() != JournalLeft::NOTHING) {
-      outcome_.fail("EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA");
+      outcome_.fail(common_area_.uses_transactions()
+                        ? "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA"
+                        : "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: SE CONTABILIZO LO "
+                          "LEIDO, Y LO DEMAS QUEDA EN EL DIARIO");
     }
   }
 

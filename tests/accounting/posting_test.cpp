@@ -348,6 +348,39 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
   expect_day_posted();
 }
 
+/// A 9 after the third entry: the entries after it stay in the journal, and the run says what
+/// stands posted. With a transaction that is nothing; without one, the three entries read, and the
+/// rerun posts the other five.
+TEST_F(FinalPosting, AReadThatEndsTooEarlySaysWhatStandsPosted) {
+  record(DAY);
+  const auto post_with_an_early_end = [&] {
+    const Interceptor early_end = failing("VORPA11", BTR_GET_NEXT, BTR_STATUS_END_OF_FILE, 3);
+    post();
+    EXPECT_EQ(common_area.error_flag, "1");
+  };
+  post_with_an_early_end();
+  EXPECT_EQ(common_area.message_text,
+            "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA");
+  EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+  EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+
+  common_area.transaction_mode = "2";
+  common_area.message_text = "";
+  post_with_an_early_end();
+  EXPECT_EQ(common_area.message_text,
+            "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: SE CONTABILIZO LO LEIDO, Y LO DEMAS "
+            "QUEDA EN EL DIARIO");
+  const Strings copied = posted_copies();
+  EXPECT_EQ(copied.size(), 3U);
+  EXPECT_THAT(copied + journal_entries(), UnorderedElementsAreArray(bytes_of_all(DAY)));
+
+  common_area.message_text = "";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all(DAY)));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
 /// A commit that answers failure may have been made. The journal, which the transaction emptied,
 /// tells which; where it cannot, the journal is kept with what it holds. Either way a normal rerun
 /// posts the day once. Each case starts from a copy of the same files, in a process of its own.
