@@ -523,6 +523,38 @@ TEST_F(FinalPosting, WithoutTransactionsAFailedRunStopsAndKeepsWhatItPosted) {
               UnorderedElementsAreArray(bytes_of_all({DAY[1], DAY[3], DAY[5], DAY[6], DAY[7]})));
 }
 
+/// A failed run whose abort fails too leaves its transaction open, and a later commit of the
+/// process makes what it wrote stand: the copies made are out of the journal, which keeps the rest
+/// for the next run, and the account line it was summing has no summary entries.
+TEST_F(FinalPosting, AFailedRunWhoseAbortFailsLeavesEachEntryPostedOrInTheJournal) {
+  record(DAY);
+  {
+    const Interceptor fault = failing("DRALA02", BTR_INSERT, BTR_STATUS_IO_ERROR, 4);
+    const Interceptor failed_abort{
+        "TRANSAC", [](Call& call) {
+          if (operation_of(call.at<OperationCode>(1)) == BTR_ABORT_TRANSACTION) {
+            call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+          } else {
+            call.forward();
+          }
+        }};
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  NamedProgram transac{"TRANSAC"};
+  OperationCode commit = BTR_END_TRANSACTION;
+  StatusCode status;
+  transac(common_area, commit, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all({DAY[0], DAY[2], DAY[4]})));
+  EXPECT_THAT(posted_summary(), IsEmpty());
+  EXPECT_THAT(marked_days(), IsEmpty());
+  EXPECT_THAT(journal_entries(),
+              UnorderedElementsAreArray(bytes_of_all({DAY[1], DAY[3], DAY[5], DAY[6], DAY[7]})));
+}
+
 TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
   switch_notices_on(common_area);
   for (const char* date :
