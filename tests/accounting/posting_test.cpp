@@ -268,7 +268,7 @@ TEST_F(FinalPosting, TakesEachEntryOutOfTheJournalAndRemovesItsFileAfterTheCommi
                         "VORPA11 1",    "GUMBR999",       "VORPA11 10", "GUMBR999",   "VORPA11 9",
                         "GUMBA05 5",    "DRALA02 1",      "DRALA02 2",  "GUMBR999",   "VORPA11 4",
                         "GUMBR999",     "VORPA11 6",      "DRALA06 5",  "DRALA06 3",  "DRALA01 5",
-                        "GUMBR999",     "VORPA11 9",      "DRALA01 1",  "DRALA15 1",  "GUMBA10 1",
+                        "GUMBR999",     "VORPA11 12",     "DRALA01 1",  "DRALA15 1",  "GUMBA10 1",
                         "DRALA06 1",    "DRALA02 1",      "GUMBA05 1",  "DRALA192 5", "DRALA192 2",
                         "TRANSAC 20",   "cancel TRANSAC", "GUMBR999",   "VORPA11 1"}));
 }
@@ -326,7 +326,7 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
            {"VORPA11", BTR_GET_NEXT, BTR_STATUS_FILE_NOT_OPEN, 5},
            {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_END_OF_FILE, 1},  // an early end
            {"VORPA11", BTR_GET_NEXT, BTR_STATUS_END_OF_FILE, 3},
-           {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_IO_ERROR, 2},  // the journal's end
+           {"VORPA11", BTR_GET_FIRST, BTR_STATUS_IO_ERROR, 1},  // the journal's end
            {"VORPA11", BTR_DELETE, BTR_STATUS_IO_ERROR, 6},
            {"DRALA02", BTR_INSERT, BTR_STATUS_MODE_CLASH, 2},     // a copy
            {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 1},  // a copy
@@ -882,6 +882,22 @@ TEST_F(FinalPosting, AnEntryThatTheReadingCannotReachKeepsTheJournalWhole) {
     }
     common_area.message_text = "";
   }
+}
+
+/// Where the check for such an entry answers the end wrongly, the entries that the reading reaches
+/// are read, but the journal is not empty after them: nothing is posted, and the file stays.
+TEST_F(FinalPosting, AnUnreachableEntryThatTheCheckMissesStillKeepsTheJournalWhole) {
+  const std::vector<Entry> entries = {DAY[0], DAY[1], {.company = "    "}};
+  record(entries);
+  {
+    const Interceptor wrong_end = failing("VORPA11", BTR_GET_LESS, BTR_STATUS_END_OF_FILE, 1);
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_THAT(journal_entries(), UnorderedElementsAreArray(bytes_of_all(entries)));
+  EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+  EXPECT_EQ(counter(), 99);
+  EXPECT_THAT(marked_days(), IsEmpty());
 }
 
 /// Every round starts from a copy of the same files, in a process of its own.
