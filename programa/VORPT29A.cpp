@@ -100,9 +100,13 @@ class FinalRun {
       return;
     }
     summary_.finish();
-    // A 9 that came too early leaves entries unread, and the journal still holds them.
+    // A 9 that came too early leaves entries unread, and the journal still holds them. Without a
+    // transaction what was read stays posted.
     if (!posting_.failed() && journal_left() != JournalLeft::NOTHING) {
-      outcome_.fail("EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA");
+      outcome_.fail(common_area_.uses_transactions()
+                        ? "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA"
+                        : "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: SE CONTABILIZO LO "
+                          "LEIDO, Y LO DEMAS QUEDA EN EL DIARIO");
     }
   }
 
@@ -141,11 +145,12 @@ class FinalRun {
     }
   }
 
-  /// The run has held the journal alone since its first read, so nothing has come in since.
+  /// The run has held the journal alone since its first read, so nothing has come in since. The
+  /// read takes the journal's first entry, not the first from the start key: one below it is left
+  /// only where the check for such entries answered the end wrongly.
   JournalLeft journal_left() {
     auto entry = blank<JournalRecord>();
-    const Status status = from_start_key(
-        [&](const auto& start_key) { return journal_.get_greater_or_equal(entry, start_key); });
+    const Status status = journal_.request(BTR_GET_FIRST, entry, reading_key_number());
     if (status == BTR_STATUS_END_OF_FILE) return JournalLeft::NOTHING;
     if (status != BTR_STATUS_SUCCESS) return JournalLeft::UNKNOWN;
     return first_entry_read_ && text_of(entry) == text_of(*first_entry_read_)

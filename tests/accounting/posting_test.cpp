@@ -1,8 +1,13 @@
 // What VORPT29A posts, registers and deletes, and what it does when it fails.
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/suite.h"
 #include "records/day_register_record.h"
@@ -36,6 +41,48 @@ Strings bytes_of_all(const std::vector<Entry>& entries) {
   return all;
 }
 
+/// A folder of the test's own, in memory where the machine has a folder for that. The walks
+/// below copy the drive and sync its files thousands of times, and a kill loses nothing that a
+/// sync would keep.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    namespace fs = std::filesystem;
+    std::error_code no_folder;
+    const fs::path memory = "/dev/shm";
+    std::string name = (fs::is_directory(memory, no_folder) ? memory : fs::temp_directory_path()) /
+                       "treasury-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error{"cannot make " + name};
+    path_ = name;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// While it lives, drive D is a copy of itself that `walked` names.
+class DriveCopy {
+ public:
+  DriveCopy(const std::filesystem::path& drive, const std::filesystem::path& walked)
+      : drive_(drive) {
+    rt_map_drive('D', walked.c_str());
+  }
+  DriveCopy(const DriveCopy&) = delete;
+  DriveCopy& operator=(const DriveCopy&) = delete;
+  ~DriveCopy() { rt_map_drive('D', drive_.c_str()); }
+
+ private:
+  std::filesystem::path drive_;
+};
+
 class FinalPosting : public AccountingTest {
  protected:
   void post(Text<1> no_posting = "S", Text<1> part = " ", Text<1> key_break = "N") {
@@ -44,18 +91,21 @@ class FinalPosting : public AccountingTest {
   }
 
   /// Kills a final run at each call of the record manager and of the file utilities in turn, each
-  /// run starting from the drive as it is now, and after each kill gives its number to `look`,
-  /// which reads what the kill left. Gives how many kill points it walked.
+  /// run starting from a copy of the drive as it is now, which stands for drive D meanwhile, and
+  /// after each kill gives its number to `look`, which reads what the kill left. Gives how many
+  /// kill points it walked.
   int walk_kill_points(const std::function<void(int)>& look) {
     namespace fs = std::filesystem;
     const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-    const fs::path saved = fs::current_path() / "saved";
-    fs::remove_all(saved);
+    const ScratchFolder scratch;
+    const fs::path saved = scratch.path() / "saved";
+    const fs::path walked = scratch.path() / "D";
     fs::copy(drive, saved, fs::copy_options::recursive);
+    const DriveCopy on_copy{drive, walked};
     int n = 1;
     for (;; ++n) {
-      fs::remove_all(drive);
-      fs::copy(saved, drive, fs::copy_options::recursive);
+      fs::remove_all(walked);
+      fs::copy(saved, walked, fs::copy_options::recursive);
       if (!killed_at_call({"_BTRV", "EXIST", "REMOVE"}, n, [&] { post(); })) break;
       look(n);
     }
@@ -218,7 +268,7 @@ TEST_F(FinalPosting, TakesEachEntryOutOfTheJournalAndRemovesItsFileAfterTheCommi
                         "VORPA11 1",    "GUMBR999",       "VORPA11 10", "GUMBR999",   "VORPA11 9",
                         "GUMBA05 5",    "DRALA02 1",      "DRALA02 2",  "GUMBR999",   "VORPA11 4",
                         "GUMBR999",     "VORPA11 6",      "DRALA06 5",  "DRALA06 3",  "DRALA01 5",
-                        "GUMBR999",     "VORPA11 9",      "DRALA01 1",  "DRALA15 1",  "GUMBA10 1",
+                        "GUMBR999",     "VORPA11 12",     "DRALA01 1",  "DRALA15 1",  "GUMBA10 1",
                         "DRALA06 1",    "DRALA02 1",      "GUMBA05 1",  "DRALA192 5", "DRALA192 2",
                         "TRANSAC 20",   "cancel TRANSAC", "GUMBR999",   "VORPA11 1"}));
 }
@@ -276,7 +326,7 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
            {"VORPA11", BTR_GET_NEXT, BTR_STATUS_FILE_NOT_OPEN, 5},
            {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_END_OF_FILE, 1},  // an early end
            {"VORPA11", BTR_GET_NEXT, BTR_STATUS_END_OF_FILE, 3},
-           {"VORPA11", BTR_GET_GREATER_OR_EQUAL, BTR_STATUS_IO_ERROR, 2},  // the journal's end
+           {"VORPA11", BTR_GET_FIRST, BTR_STATUS_IO_ERROR, 1},  // the journal's end
            {"VORPA11", BTR_DELETE, BTR_STATUS_IO_ERROR, 6},
            {"DRALA02", BTR_INSERT, BTR_STATUS_MODE_CLASH, 2},     // a copy
            {"DRALA02", BTR_INSERT, BTR_STATUS_DUPLICATE_KEY, 1},  // a copy
@@ -296,6 +346,39 @@ TEST_F(FinalPosting, WhateverWouldLoseAnEntryFailsTheRun) {
   }
   post();
   expect_day_posted();
+}
+
+/// A 9 after the third entry: the entries after it stay in the journal, and the run says what
+/// stands posted. With a transaction that is nothing; without one, the three entries read, and the
+/// rerun posts the other five.
+TEST_F(FinalPosting, AReadThatEndsTooEarlySaysWhatStandsPosted) {
+  record(DAY);
+  const auto post_with_an_early_end = [&] {
+    const Interceptor early_end = failing("VORPA11", BTR_GET_NEXT, BTR_STATUS_END_OF_FILE, 3);
+    post();
+    EXPECT_EQ(common_area.error_flag, "1");
+  };
+  post_with_an_early_end();
+  EXPECT_EQ(common_area.message_text,
+            "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: NO SE CONTABILIZO NADA");
+  EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+  EXPECT_EQ(journal_entries(), bytes_of_all(DAY));
+
+  common_area.transaction_mode = "2";
+  common_area.message_text = "";
+  post_with_an_early_end();
+  EXPECT_EQ(common_area.message_text,
+            "EL DIARIO DE TESORERIA NO SE LEYO HASTA SU FIN: SE CONTABILIZO LO LEIDO, Y LO DEMAS "
+            "QUEDA EN EL DIARIO");
+  const Strings copied = posted_copies();
+  EXPECT_EQ(copied.size(), 3U);
+  EXPECT_THAT(copied + journal_entries(), UnorderedElementsAreArray(bytes_of_all(DAY)));
+
+  common_area.message_text = "";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all(DAY)));
+  EXPECT_FALSE(exists(JOURNAL));
 }
 
 /// A commit that answers failure may have been made. The journal, which the transaction emptied,
@@ -440,6 +523,38 @@ TEST_F(FinalPosting, WithoutTransactionsAFailedRunStopsAndKeepsWhatItPosted) {
               UnorderedElementsAreArray(bytes_of_all({DAY[1], DAY[3], DAY[5], DAY[6], DAY[7]})));
 }
 
+/// A failed run whose abort fails too leaves its transaction open, and a later commit of the
+/// process makes what it wrote stand: the copies made are out of the journal, which keeps the rest
+/// for the next run, and the account line it was summing has no summary entries.
+TEST_F(FinalPosting, AFailedRunWhoseAbortFailsLeavesEachEntryPostedOrInTheJournal) {
+  record(DAY);
+  {
+    const Interceptor fault = failing("DRALA02", BTR_INSERT, BTR_STATUS_IO_ERROR, 4);
+    const Interceptor failed_abort{
+        "TRANSAC", [](Call& call) {
+          if (operation_of(call.at<OperationCode>(1)) == BTR_ABORT_TRANSACTION) {
+            call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+          } else {
+            call.forward();
+          }
+        }};
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  NamedProgram transac{"TRANSAC"};
+  OperationCode commit = BTR_END_TRANSACTION;
+  StatusCode status;
+  transac(common_area, commit, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+
+  EXPECT_THAT(posted_copies(), UnorderedElementsAreArray(bytes_of_all({DAY[0], DAY[2], DAY[4]})));
+  EXPECT_THAT(posted_summary(), IsEmpty());
+  EXPECT_THAT(marked_days(), IsEmpty());
+  EXPECT_THAT(journal_entries(),
+              UnorderedElementsAreArray(bytes_of_all({DAY[1], DAY[3], DAY[5], DAY[6], DAY[7]})));
+}
+
 TEST_F(FinalPosting, MarksEachProperDayOnceAndAnnouncesIt) {
   switch_notices_on(common_area);
   for (const char* date :
@@ -558,6 +673,53 @@ TEST_F(FinalPosting, ANewJournalThatAnotherStationMakesAfterTheRemovalWaitsForTh
   EXPECT_EQ(inserted, BTR_STATUS_SUCCESS);
   EXPECT_EQ(common_area.error_flag, "0");
   EXPECT_TRUE(common_area.message_text.is_blank());
+  expect_day_posted();
+  EXPECT_EQ(journal_entries(), bytes_of_all({later}));
+
+  common_area.process_date = "20240306";
+  post();
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_THAT(posted_copies(),
+              UnorderedElementsAreArray(bytes_of_all(DAY) + bytes_of_all({later})));
+  EXPECT_FALSE(exists(JOURNAL));
+}
+
+/// A station that opens the journal in the moment between the module's close and its removal of
+/// the file, and keeps it open as the cash desk does, makes the removal fail: its entry stays.
+TEST_F(FinalPosting, AStationThatHoldsTheJournalAtItsRemovalKeepsItsEntryForTheNextRun) {
+  record(DAY);
+  const Entry later{.date = "20240306"};
+  int inserted[2];
+  int removed[2];
+  ASSERT_EQ(pipe(inserted) + pipe(removed), 0);
+  char signal = 0;
+  std::function<int()> cash_desk;
+  int shown = 0;
+  {
+    const Interceptor message{"GUMBR53", [&](Call& call) {
+                                call.forward();
+                                ++shown;
+                              }};
+    const Interceptor removal{
+        "REMOVE", [&](Call& call) {
+          cash_desk = start_other_station([&] {
+            common_area.station_number = 8;
+            JournalRecord entry = later.record();
+            FileModule<JournalWorkFile> journal{common_area, OPEN_MODE_NORMAL};
+            const Status status = journal.insert(entry);
+            const bool in_step =
+                write(inserted[1], &signal, 1) == 1 && read(removed[0], &signal, 1) == 1;
+            return in_step ? status : -1;
+          });
+          ASSERT_EQ(read(inserted[0], &signal, 1), 1);
+          call.forward();
+          ASSERT_EQ(write(removed[1], &signal, 1), 1);
+        }};
+    post();
+  }
+  EXPECT_EQ(cash_desk(), BTR_STATUS_SUCCESS);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(common_area.error_flag, "0");
   expect_day_posted();
   EXPECT_EQ(journal_entries(), bytes_of_all({later}));
 
@@ -722,6 +884,22 @@ TEST_F(FinalPosting, AnEntryThatTheReadingCannotReachKeepsTheJournalWhole) {
   }
 }
 
+/// Where the check for such an entry answers the end wrongly, the entries that the reading reaches
+/// are read, but the journal is not empty after them: nothing is posted, and the file stays.
+TEST_F(FinalPosting, AnUnreachableEntryThatTheCheckMissesStillKeepsTheJournalWhole) {
+  const std::vector<Entry> entries = {DAY[0], DAY[1], {.company = "    "}};
+  record(entries);
+  {
+    const Interceptor wrong_end = failing("VORPA11", BTR_GET_LESS, BTR_STATUS_END_OF_FILE, 1);
+    post();
+  }
+  EXPECT_EQ(common_area.error_flag, "1");
+  EXPECT_THAT(journal_entries(), UnorderedElementsAreArray(bytes_of_all(entries)));
+  EXPECT_THAT(records_of<AccountingJournalFile>(), IsEmpty());
+  EXPECT_EQ(counter(), 99);
+  EXPECT_THAT(marked_days(), IsEmpty());
+}
+
 /// Every round starts from a copy of the same files, in a process of its own.
 TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAll) {
   namespace fs = std::filesystem;
@@ -750,7 +928,8 @@ TEST_F(FinalPosting, WhicheverRecordManagerCallFailsTheDayIsPostedWholeOrNotAtAl
   };
 
   const fs::path drive = path_of(R"(D:\KELD)").parent_path();
-  const fs::path copy = fs::current_path() / "round";
+  const ScratchFolder scratch;
+  const fs::path copy = scratch.path() / "round";
   int failures = 0;
   for (int call = 1, result = 0; result != NO_CALL_LEFT; ++call) {
     fs::remove_all(copy);
