@@ -1,7 +1,8 @@
 // Putting a file in the place of its name: it is written under a working name, and takes the name
-// only when it is whole. What a run cut short leaves, the next run of the same output on the same
-// station finds under the same names and settles, and no run takes away from the name a file that
-// another run has put in place.
+// only when it is whole. What a run cut short leaves aside, the next run of the same output on the
+// same station finds under the same name and settles, and the working file too, unless the
+// program gives it a name of the run's own. A file that another run has put in place leaves the
+// name only for a whole output that replaces it.
 #pragma once
 
 #include <optional>

@@ -117,8 +117,10 @@ void MovementExport::abandon(Operation failed_read, Status read_status) {
 }
 
 /// The working name is the run's own: another run of these dates on this station, in another
-/// window, never writes into it. An earlier export that an earlier run had put aside comes back
-/// under the name first; one that cannot come back ends the export before it begins.
+/// window, writes into it only where both found it free before either opened it, in one hundredth
+/// of a second. No later run finds it, so a kill leaves it for the operator. An earlier export that
+/// an earlier run had put aside comes back under the name first; one that cannot come back ends the
+/// export before it begins.
 bool MovementExport::begin() {
   // Anything but digits could lead the name into another folder.
   if (!selection_.date_from.is_numeric() || !selection_.date_to.is_numeric()) {

@@ -394,6 +394,57 @@ TEST_F(CardTransformation, AnInputAsideStaysWhereAnotherFileHasTakenItsName) {
   }
 }
 
+// The same meeting while the run is live: just after the cards step aside, another file takes the
+// name. The output does not replace it; the cards stay aside, the whole output under its working
+// name, and the message names both. The next run leaves them so.
+TEST_F(CardTransformation, AFileThatTakesTheNameOfTheCardsAsideKeepsItAndTheCardsStayAside) {
+  const std::string cards = read_file(INPUT);
+  const std::string input_aside = INPUT + ".00000007.old";
+  const std::string input_working = INPUT + ".00000007.new";
+  struct Step {
+    const char* what;
+    std::function<void()> fill_the_name;
+    std::string left_under_the_name;
+  };
+  const std::vector<Step> steps{
+      {"another station's run",
+       [&] {
+         EXPECT_EQ(as_other_station([&] {
+                     common_area.station_number = 8;
+                     common_area.user_number = 43;  // a work file of its own
+                     frame(INPUT, INPUT);
+                     return common_area.error_flag == "0" ? 0 : 1;
+                   }),
+                   0);
+       },
+       OPENING + TRAILER},
+      {"the host's next batch", [&] { write_file(INPUT, "THREE\r\n"); }, "THREE\r\n"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    write_file(INPUT, cards);
+    bool stepped_aside = false;
+    const Interceptor rename{
+        "RENAME", [&](Call& call) {
+          call.forward();
+          if (is_named(call, 0, INPUT) && !std::exchange(stepped_aside, true)) {
+            step.fill_the_name();
+          }
+        }};
+    const std::string framed = OPENING + record("ONE") + record("TWO") + TRAILER;
+    const std::string both_named =
+        ". Archivo completo: " + input_working + ". Archivo anterior: " + input_aside;
+    EXPECT_EQ(run(INPUT, INPUT), "No se ha podido reemplazar archivo de salida" + both_named);
+    EXPECT_TRUE(stepped_aside);
+    EXPECT_EQ(run(INPUT, INPUT), "No se ha podido crear archivo de salida. Archivo anterior: " +
+                                     input_aside + ". Archivo completo: " + input_working);
+    EXPECT_EQ(read_file(input_aside), cards);
+    EXPECT_EQ(read_file(input_working), framed);
+    EXPECT_EQ(read_file(INPUT), step.left_under_the_name);
+    std::filesystem::remove(path_of(input_aside));
+    std::filesystem::remove(path_of(input_working));
+  }
+}
+
 // The existence test and the removal promise only "00": here they answer "35" for a file that is
 // not there, as a suite may.
 TEST_F(CardTransformation, TakesNoAnswerButTheFileHandlersForAMissingFile) {
