@@ -93,7 +93,7 @@ void PrintQueue::add(const CheckLines& lines) {
       case Insertion::UNKNOWN:
         // An open transaction takes back whatever of the check went in. Without one, the lines
         // known to be the check's are taken out, and the message names the line that may stay.
-        if (transaction_.is_open() || !withdraw()) {
+        if (transaction_.is_pending() || !withdraw()) {
           fail();
         } else {
           run_.outcome.fail(Text<200>::joined({LINE_MAY_STAY, record.queue_sequence}));
@@ -110,7 +110,7 @@ void PrintQueue::close() {
     // The lines are in the file all the same, and the check counts as queued.
     report_if_failed(BTR_CLOSE, status);
   }
-  if (!std::exchange(began_transaction_, false) || !transaction_.is_open()) return;
+  if (!std::exchange(began_transaction_, false) || !transaction_.is_pending()) return;
   if (common_area_.error_flag != ERROR_FLAG_CLEAR) {
     transaction_.abort_transaction();
     run_.outcome.fail(NOT_QUEUED);
@@ -321,12 +321,12 @@ std::optional<std::size_t> PrintQueue::lines_held() {
 /// Fails the check. An open transaction takes its lines back when the run aborts it; without one
 /// they are taken out here.
 void PrintQueue::take_back_and_fail() {
-  if (!transaction_.is_open()) withdraw();
+  if (!transaction_.is_pending()) withdraw();
   fail();
 }
 
 void PrintQueue::fail() {
-  if (queued_.empty() || transaction_.is_open()) {
+  if (queued_.empty() || transaction_.is_pending()) {
     run_.outcome.fail(NOT_QUEUED);
   } else {
     run_.outcome.fail(Text<200>::joined({PART_STAYS, queued_.front().queue_sequence}));
