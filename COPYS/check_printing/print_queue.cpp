@@ -93,6 +93,7 @@ void PrintQueue::add(const CheckLines& lines) {
       case Insertion::UNKNOWN:
         // An open transaction takes back whatever of the check went in. Without one, the lines
         // known to be the check's are taken out, and the message names the line that may stay.
+        in_doubt_ = record;
         if (transaction_.is_pending() || !withdraw()) {
           fail();
         } else {
@@ -114,9 +115,10 @@ void PrintQueue::close() {
   if (common_area_.error_flag != ERROR_FLAG_CLEAR) {
     transaction_.abort_transaction();
     run_.outcome.fail(NOT_QUEUED);
-    // A later commit of the station may yet make the lines stand.
-    if (transaction_.may_still_be_open() && !queued_.empty()) {
-      run_.outcome.name_file(NOT_ABORTED, queued_.front().queue_sequence);
+    // A later commit of the station may yet make the lines stand, or the one in doubt.
+    if (transaction_.may_still_be_open() && (!queued_.empty() || in_doubt_)) {
+      const PrintQueueRecord& first = queued_.empty() ? *in_doubt_ : queued_.front();
+      run_.outcome.name_file(NOT_ABORTED, first.queue_sequence);
     }
   } else if (!transaction_.end_transaction()) {
     judge_failed_commit();

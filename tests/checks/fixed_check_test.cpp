@@ -594,31 +594,44 @@ TEST_F(QueuedCheck, TellsWhetherACommitThatAnsweredFailureWasMade) {
 }
 
 /// A check that fails in a transaction whose abort fails too may still be committed by a later
-/// commit of the station: the message names its first line.
+/// commit of the station: the message names its first line. The ninth insert fails; or the first
+/// is made but answers failure, and the read of its number fails too, so that the transaction may
+/// hold that line alone.
 TEST_F(QueuedCheck, NamesTheLinesThatAFailedAbortLeavesInTheTransaction) {
-  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
-    SCOPED_TRACE(later);
-    make_queue(UNIQUE);
-    common_area.caller_operation = "000100";
-    {
-      int inserts = 0;
-      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-        const bool ninth_insert = call.operation == BTR_INSERT && ++inserts == 9;
-        return ninth_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
-                                                                       : BTR_STATUS_SUCCESS;
-      }};
-      print_check();
+  for (const int failing_insert : {9, 1}) {
+    for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+      SCOPED_TRACE(testing::Message() << "insert " << failing_insert << ", then " << later);
+      make_queue(UNIQUE);
+      common_area.caller_operation = "000100";
+      {
+        int inserts = 0;
+        int looks = 0;
+        const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          if (call.operation == BTR_ABORT_TRANSACTION) return BTR_STATUS_IO_ERROR;
+          if (call.operation == BTR_GET_EQUAL && call.file.ends_with("COLA.DAT") && ++looks == 2 &&
+              failing_insert == 1) {
+            return BTR_STATUS_IO_ERROR;
+          }
+          if (call.operation != BTR_INSERT || ++inserts != failing_insert) {
+            return BTR_STATUS_SUCCESS;
+          }
+          if (failing_insert == 1) call.call.forward();
+          return BTR_STATUS_IO_ERROR;
+        }};
+        print_check();
+      }
+      EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                    ". No se ha podido anular la transacci\xF3n: secuencia 0101");
+      take_reports();
+      NamedProgram transac{"TRANSAC"};
+      OperationCode code = later;
+      StatusCode status;
+      transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+      transac.cancel();
+      ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+      const std::size_t held = failing_insert == 9 ? 8U : 1U;
+      EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? held : 0U);
     }
-    EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
-                                  ". No se ha podido anular la transacci\xF3n: secuencia 0101");
-    take_reports();
-    NamedProgram transac{"TRANSAC"};
-    OperationCode code = later;
-    StatusCode status;
-    transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
-    transac.cancel();
-    ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
-    EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? 8U : 0U);
   }
 }
 
