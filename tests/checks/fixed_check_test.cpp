@@ -1,5 +1,6 @@
 // Checks on the fixed form, from both printers: to a print service, and into the queue.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
@@ -746,6 +747,86 @@ TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
   }
   EXPECT_EQ(checks, (std::map<std::string, int>{{"ANA TORRES", CHECKS_EACH},
                                                 {"LUIS PAREDES", CHECKS_EACH}}));
+}
+
+/// Two stations queue the same check from one number, and station 8 stops before each of its calls
+/// of the queue in turn while station 7 queues its check whole: their lines alike meet under one
+/// number at every step of station 8's. Only whole checks stand in the queue: station 7's, and
+/// station 8's unless it fails, which it does only on a queue of unique numbers, where its first
+/// insert meets station 7's first line alike and cannot tell whose it is.
+TEST_F(QueuedCheck, StandsWholeWhereAnotherStationsCheckAlikeComesBetweenAnyTwoCalls) {
+  const std::filesystem::path held = "station_8_held";
+  const std::filesystem::path go_on = "station_8_goes_on";
+  const std::filesystem::path failure = "station_8_failure";
+  const auto wait_for = [](const std::filesystem::path& file) {
+    while (!std::filesystem::exists(file))
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  };
+  common_area.transaction_mode = "2";
+  for (const Uniqueness numbers : {UNIQUE, DUPLICATES}) {
+    int points = 0;
+    int failed = 0;
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "station 8 stops at call " << n
+                                      << (numbers == UNIQUE ? " of unique numbers" : ""));
+      make_queue(numbers);
+      for (const auto& file : {held, go_on, failure}) std::filesystem::remove(file);
+      common_area.caller_operation = "000100";
+      const auto station_8 = start_other_station([&] {
+        common_area.station_number = 8;
+        // Its module open first, as station 7's, so that both count on from one number.
+        BankAccountRecord any;
+        FileModule<BankAccountFile>{common_area}.get_equal(any);
+        common_area.caller_operation = "000100";
+        int calls = 0;
+        const RecordManagerFaults stop{[&](const RecordManagerCall& call) {
+          if (call.file.ends_with("COLA.DAT") && ++calls == n) {
+            write_file(held.string(), "");
+            wait_for(go_on);
+          }
+          return BTR_STATUS_SUCCESS;
+        }};
+        print_check();
+        write_file(failure.string(), take_failure());
+        return static_cast<int>(take_reports().size());
+      });
+      while (!std::filesystem::exists(held) && !std::filesystem::exists(failure)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+      }
+      const bool stopped = std::filesystem::exists(held);
+      if (stopped) {
+        print_check();
+        EXPECT_EQ(take_failure(), "");
+        write_file(go_on.string(), "");
+      }
+      const int reports = station_8();
+      const std::string station_8_failure = read_file(failure.string());
+      const std::vector<Run> left = runs();
+      if (!stopped) {
+        // Station 8 made fewer calls and queued its check alone.
+        EXPECT_THAT(left, testing::ElementsAre(Run{101, 1, 18}));
+        break;
+      }
+      ++points;
+      if (station_8_failure.empty()) {
+        EXPECT_EQ(reports, 0);
+        EXPECT_THAT(left, testing::ElementsAre(testing::Field(&Run::lines, 18U),
+                                               testing::Field(&Run::lines, 18U)));
+      } else {
+        ++failed;
+        EXPECT_EQ(station_8_failure,
+                  std::string{NOT_QUEUED} +
+                      " y quiz\xE1 quede en ella una l\xEDnea suya: secuencia 0101");
+        EXPECT_THAT(left, testing::ElementsAre(Run{101, 1, 18}));
+      }
+      for (const Run& run : left) EXPECT_EQ(run.first_line, 1U);
+      EXPECT_EQ(queued().size(), 18 * left.size());
+    }
+    // The Open, each of 18 lines looked for, inserted and read back (Get Equal, Get Next), and the
+    // Close. Stopped before its first insert, station 8 fails on unique numbers.
+    EXPECT_EQ(points, 74);
+    EXPECT_EQ(failed, numbers == UNIQUE ? 1 : 0);
+  }
 }
 
 /// Any call of the record manager, the transaction's among them, fails in turn: the check is then
