@@ -790,7 +790,10 @@ TEST_F(QueuedCheck, StandsWholeWhereAnotherStationsCheckAlikeComesBetweenAnyTwoC
         write_file(failure.string(), take_failure());
         return static_cast<int>(take_reports().size());
       });
+      // A station 8 that dies on the way leaves neither file.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
       while (!std::filesystem::exists(held) && !std::filesystem::exists(failure)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "station 8 neither stops nor ends";
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
       }
       const bool stopped = std::filesystem::exists(held);
