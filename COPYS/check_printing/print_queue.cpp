@@ -150,6 +150,11 @@ PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) 
   }
   // A number taken meanwhile is an answer to expect, not a failure.
   if (status != BTR_STATUS_DUPLICATE_KEY) report_if_failed(BTR_INSERT, status);
+  // While another station holds the file the record manager does nothing: a line alike that the
+  // queue holds is then that station's, never to be taken for the check's.
+  if (status == BTR_STATUS_RECORD_LOCKED || status == BTR_STATUS_FILE_IN_USE) {
+    return Insertion::FAILED;
+  }
   return after_refused_insert(record, status);
 }
 

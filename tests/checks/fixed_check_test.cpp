@@ -445,6 +445,35 @@ TEST_F(QueuedCheck, CountsANumberTakenWhereAnotherStationsLineIsLikeItsOwn) {
   EXPECT_EQ(queue(), expected);
 }
 
+/// Another station's line alike came under 101 after this station's look, and its transaction
+/// holds the file when this station's insert comes: the insert is refused (84), and the line found
+/// under 101 is not this check's to take out when 102 turns out taken.
+TEST_F(QueuedCheck, NeverTakesAnotherStationsLineAlikeForOneWhoseInsertWasRefusedByALock) {
+  const Text<204> others_first_line = queued_line(101, 1);
+  const std::vector<Text<204>> others{others_first_line, other_line(102)};
+  for (const bool transactions : {true, false}) {
+    SCOPED_TRACE(transactions ? "in a transaction" : "without transactions");
+    make_queue(DUPLICATES);
+    put_in_queue(others);
+    common_area.transaction_mode = transactions ? " " : "2";
+    common_area.caller_operation = "000100";
+    {
+      int looks = 0;
+      int inserts = 0;
+      const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+        if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+        if (call.operation == BTR_GET_EQUAL && ++looks == 1) return BTR_STATUS_KEY_NOT_FOUND;
+        if (call.operation == BTR_INSERT && ++inserts == 1) return BTR_STATUS_RECORD_LOCKED;
+        return BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+    }
+    EXPECT_EQ(take_reports(), Strings{"TRABAJO 2 84"});
+    EXPECT_EQ(take_failure(), NOT_QUEUED);
+    EXPECT_EQ(queue(), others);
+  }
+}
+
 /// Each call of the queue's, and the commit, is made and then answered failure (2; an insert also
 /// 5, number taken). Where the run fails it is run again as it is. The reader then finds the check
 /// once, whole, and nothing of it else but what the message names.
