@@ -24,6 +24,8 @@ namespace {
 constexpr SpoolAttributes SPOOL_ATTRIBUTES{"WIMOT57", "15", Line::WIDTH};
 constexpr std::string_view YES = "S";
 constexpr std::string_view NO = "N";
+constexpr std::string_view MOVEMENT_AMOUNT = "EL IMPORTE";
+constexpr std::string_view EXCHANGE_AMOUNT = "EL IMPORTE DE COMPRA/VENTA DE MONEDA EXTRANJERA";
 
 struct Request {
   Selection selection;
@@ -50,8 +52,8 @@ class ReportRun {
  private:
   void report(Movement movement) {
     join_principal(movement);
-    if (!has_numbers_only(movement)) flag_amounts_of(movement);
-    if (request_.exports) export_.write(movement);
+    if (!has_numbers_only(movement)) flag_amount_of(movement, MOVEMENT_AMOUNT);
+    if (request_.exports && !export_.write(movement)) flag_amount_of(movement, EXCHANGE_AMOUNT);
     const MovementDocuments documents = documents_of(common_area_, movement);
 
     gather_loan_charges(movement);
@@ -65,12 +67,13 @@ class ReportRun {
   }
 
   /// An amount that is not a number prints as a mark and goes into no figure. The run names the
-  /// first movement with one, and makes no export: its line would carry no number for the amount,
-  /// or one made up.
-  void flag_amounts_of(const Movement& movement) {
+  /// first movement with one, the movement's own or the one that its foreign-exchange record gives
+  /// the export, and makes no export: its line would carry no number for the amount, or one made
+  /// up.
+  void flag_amount_of(const Movement& movement, std::string_view amount) {
     if (request_.exports) export_.refuse();
     outcome_.fail(Text<200>::joined(
-        {"EL IMPORTE DE UN MOVIMIENTO DE CAJA DEL ", full_day_month_year(movement.movement_date),
+        {amount, " DE UN MOVIMIENTO DE CAJA DEL ", full_day_month_year(movement.movement_date),
          " (OFICINA ", movement.office_code, ", CAJERO ", movement.cashier_code, ", MODULO ",
          movement.module_code, ", RECIBO ", movement.operation_reference, ") NO ES UN NUMERO",
          request_.exports ? ": NO SE HIZO LA EXPORTACION" : ""}));

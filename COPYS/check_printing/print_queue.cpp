@@ -93,7 +93,8 @@ void PrintQueue::add(const CheckLines& lines) {
       case Insertion::UNKNOWN:
         // An open transaction takes back whatever of the check went in. Without one, the lines
         // known to be the check's are taken out, and the message names the line that may stay.
-        if (transaction_.is_open() || !withdraw()) {
+        in_doubt_ = record;
+        if (transaction_.is_pending() || !withdraw()) {
           fail();
         } else {
           run_.outcome.fail(Text<200>::joined({LINE_MAY_STAY, record.queue_sequence}));
@@ -110,13 +111,14 @@ void PrintQueue::close() {
     // The lines are in the file all the same, and the check counts as queued.
     report_if_failed(BTR_CLOSE, status);
   }
-  if (!std::exchange(began_transaction_, false) || !transaction_.is_open()) return;
+  if (!std::exchange(began_transaction_, false) || !transaction_.is_pending()) return;
   if (common_area_.error_flag != ERROR_FLAG_CLEAR) {
     transaction_.abort_transaction();
     run_.outcome.fail(NOT_QUEUED);
-    // A later commit of the station may yet make the lines stand.
-    if (transaction_.may_still_be_open() && !queued_.empty()) {
-      run_.outcome.name_file(NOT_ABORTED, queued_.front().queue_sequence);
+    // A later commit of the station may yet make the lines stand, or the one in doubt.
+    if (transaction_.may_still_be_open() && (!queued_.empty() || in_doubt_)) {
+      const PrintQueueRecord& first = queued_.empty() ? *in_doubt_ : queued_.front();
+      run_.outcome.name_file(NOT_ABORTED, first.queue_sequence);
     }
   } else if (!transaction_.end_transaction()) {
     judge_failed_commit();
@@ -148,6 +150,11 @@ PrintQueue::Insertion PrintQueue::insert_unless_taken(PrintQueueRecord& record) 
   }
   // A number taken meanwhile is an answer to expect, not a failure.
   if (status != BTR_STATUS_DUPLICATE_KEY) report_if_failed(BTR_INSERT, status);
+  // While another station holds the file the record manager does nothing: a line alike that the
+  // queue holds is then that station's, never to be taken for the check's.
+  if (status == BTR_STATUS_RECORD_LOCKED || status == BTR_STATUS_FILE_IN_USE) {
+    return Insertion::FAILED;
+  }
   return after_refused_insert(record, status);
 }
 
@@ -321,12 +328,12 @@ std::optional<std::size_t> PrintQueue::lines_held() {
 /// Fails the check. An open transaction takes its lines back when the run aborts it; without one
 /// they are taken out here.
 void PrintQueue::take_back_and_fail() {
-  if (!transaction_.is_open()) withdraw();
+  if (!transaction_.is_pending()) withdraw();
   fail();
 }
 
 void PrintQueue::fail() {
-  if (queued_.empty() || transaction_.is_open()) {
+  if (queued_.empty() || transaction_.is_pending()) {
     run_.outcome.fail(NOT_QUEUED);
   } else {
     run_.outcome.fail(Text<200>::joined({PART_STAYS, queued_.front().queue_sequence}));

@@ -63,6 +63,8 @@ class PrintQueue {
   Transaction& transaction_;
   KeyedFile file_;
   std::vector<PrintQueueRecord> queued_;  ///< In the queue, in their order.
+  /// The line after them whose insert may or may not have been made, where one was.
+  std::optional<PrintQueueRecord> in_doubt_;
   bool began_transaction_ = false;
 };
 

@@ -113,7 +113,8 @@ void complete_from_loan_reference(CommonArea& common_area, const Movement& movem
   line.related_reference = found.related_reference;
 }
 
-void complete_from_foreign_exchange(CommonArea& common_area, const Movement& movement,
+/// A record whose amount is not a packed number gives the line no figure at all: false.
+bool complete_from_foreign_exchange(CommonArea& common_area, const Movement& movement,
                                     ExportLine& line) {
   auto found = blank<ForeignExchangeRecord>();
   found.company_code = movement.company_code;
@@ -128,25 +129,28 @@ void complete_from_foreign_exchange(CommonArea& common_area, const Movement& mov
     if (found.currency_code != movement.currency_code) return READ_ON;
     return found.operation_reference == movement.operation_reference ? MATCH : READ_ON;
   };
-  if (!search<ForeignExchangeFile>(common_area, found, judge)) return;
+  if (!search<ForeignExchangeFile>(common_area, found, judge)) return true;
+  if (!found.amount.is_valid()) return false;
   line.exchange_amount = found.amount.value() * EXCHANGE_AMOUNT_SHIFT;
   line.customer_document_type = found.document_type;
   line.customer_document_number = found.document_number;
   line.customer_name = found.customer_name;
   line.exchange_flag = found.export_flag;
+  return true;
 }
 
 }  // namespace
 
-void complete_from_source_module(CommonArea& common_area, const Movement& movement,
+bool complete_from_source_module(CommonArea& common_area, const Movement& movement,
                                  ExportLine& line) {
   if (movement.module_code == SAVINGS) complete_from_savings_movement(common_area, movement, line);
   if (is(movement, {SAVINGS, "20"})) complete_from_savings_document(common_area, movement, line);
   if (movement.module_code == LOANS) complete_from_loan_movement(common_area, movement, line);
   if (is(movement, {LOANS, "13"})) complete_from_loan_reference(common_area, movement, line);
   if (movement.module_code == FOREIGN_EXCHANGE) {
-    complete_from_foreign_exchange(common_area, movement, line);
+    return complete_from_foreign_exchange(common_area, movement, line);
   }
+  return true;
 }
 
 }  // namespace treasury::daily_cash

@@ -7,8 +7,9 @@
 
 namespace treasury::daily_cash {
 
-/// Fills them in as far as the movement is found in its module's files.
-void complete_from_source_module(CommonArea& common_area, const Movement& movement,
-                                 CashMovementExportRecord& line);
+/// Fills them in as far as the movement is found in its module's files. False where a figure that
+/// the line would take from them is no number; the line is then no line to export.
+[[nodiscard]] bool complete_from_source_module(CommonArea& common_area, const Movement& movement,
+                                               CashMovementExportRecord& line);
 
 }  // namespace treasury::daily_cash

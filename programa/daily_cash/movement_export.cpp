@@ -94,14 +94,18 @@ void mark_missing_values(CashMovementExportRecord& line) {
 
 }  // namespace
 
-void MovementExport::write(const Movement& movement) {
-  if (failed_ || is_left_out(movement)) return;
+bool MovementExport::write(const Movement& movement) {
+  if (failed_ || is_left_out(movement)) return true;
   CashMovementExportRecord line = copy_of(movement);
-  complete_from_source_module(common_area_, movement, line);
+  if (!complete_from_source_module(common_area_, movement, line)) {
+    refuse();
+    return false;
+  }
   blank_line_breaks(line);  // first, so that a field of line breaks alone is marked as blank
   mark_missing_values(line);
 
   if (file_.is_open() || begin()) ok_else_fail(BTR_INSERT, file_.write(text_of(line)).as_number());
+  return true;
 }
 
 void MovementExport::close() {

@@ -23,7 +23,9 @@ class MovementExport {
   MovementExport(CommonArea& common_area, const Selection& selection)
       : common_area_(common_area), selection_(selection) {}
 
-  void write(const Movement& movement);
+  /// Writes the movement's line. False where a figure that the line would take from the movement's
+  /// module is no number: the export is then refused.
+  [[nodiscard]] bool write(const Movement& movement);
 
   /// Ends the export, which then takes its own name.
   void close();

@@ -1,5 +1,6 @@
 // Checks on the fixed form, from both printers: to a print service, and into the queue.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
@@ -444,6 +445,35 @@ TEST_F(QueuedCheck, CountsANumberTakenWhereAnotherStationsLineIsLikeItsOwn) {
   EXPECT_EQ(queue(), expected);
 }
 
+/// Another station's line alike came under 101 after this station's look, and its transaction
+/// holds the file when this station's insert comes: the insert is refused (84), and the line found
+/// under 101 is not this check's to take out when 102 turns out taken.
+TEST_F(QueuedCheck, NeverTakesAnotherStationsLineAlikeForOneWhoseInsertWasRefusedByALock) {
+  const Text<204> others_first_line = queued_line(101, 1);
+  const std::vector<Text<204>> others{others_first_line, other_line(102)};
+  for (const bool transactions : {true, false}) {
+    SCOPED_TRACE(transactions ? "in a transaction" : "without transactions");
+    make_queue(DUPLICATES);
+    put_in_queue(others);
+    common_area.transaction_mode = transactions ? " " : "2";
+    common_area.caller_operation = "000100";
+    {
+      int looks = 0;
+      int inserts = 0;
+      const RecordManagerFaults race{[&](const RecordManagerCall& call) {
+        if (!call.file.ends_with("COLA.DAT")) return BTR_STATUS_SUCCESS;
+        if (call.operation == BTR_GET_EQUAL && ++looks == 1) return BTR_STATUS_KEY_NOT_FOUND;
+        if (call.operation == BTR_INSERT && ++inserts == 1) return BTR_STATUS_RECORD_LOCKED;
+        return BTR_STATUS_SUCCESS;
+      }};
+      print_check();
+    }
+    EXPECT_EQ(take_reports(), Strings{"TRABAJO 2 84"});
+    EXPECT_EQ(take_failure(), NOT_QUEUED);
+    EXPECT_EQ(queue(), others);
+  }
+}
+
 /// Each call of the queue's, and the commit, is made and then answered failure (2; an insert also
 /// 5, number taken). Where the run fails it is run again as it is. The reader then finds the check
 /// once, whole, and nothing of it else but what the message names.
@@ -594,31 +624,44 @@ TEST_F(QueuedCheck, TellsWhetherACommitThatAnsweredFailureWasMade) {
 }
 
 /// A check that fails in a transaction whose abort fails too may still be committed by a later
-/// commit of the station: the message names its first line.
+/// commit of the station: the message names its first line. The ninth insert fails; or the first
+/// is made but answers failure, and the read of its number fails too, so that the transaction may
+/// hold that line alone.
 TEST_F(QueuedCheck, NamesTheLinesThatAFailedAbortLeavesInTheTransaction) {
-  for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
-    SCOPED_TRACE(later);
-    make_queue(UNIQUE);
-    common_area.caller_operation = "000100";
-    {
-      int inserts = 0;
-      const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
-        const bool ninth_insert = call.operation == BTR_INSERT && ++inserts == 9;
-        return ninth_insert || call.operation == BTR_ABORT_TRANSACTION ? BTR_STATUS_IO_ERROR
-                                                                       : BTR_STATUS_SUCCESS;
-      }};
-      print_check();
+  for (const int failing_insert : {9, 1}) {
+    for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
+      SCOPED_TRACE(testing::Message() << "insert " << failing_insert << ", then " << later);
+      make_queue(UNIQUE);
+      common_area.caller_operation = "000100";
+      {
+        int inserts = 0;
+        int looks = 0;
+        const RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+          if (call.operation == BTR_ABORT_TRANSACTION) return BTR_STATUS_IO_ERROR;
+          if (call.operation == BTR_GET_EQUAL && call.file.ends_with("COLA.DAT") && ++looks == 2 &&
+              failing_insert == 1) {
+            return BTR_STATUS_IO_ERROR;
+          }
+          if (call.operation != BTR_INSERT || ++inserts != failing_insert) {
+            return BTR_STATUS_SUCCESS;
+          }
+          if (failing_insert == 1) call.call.forward();
+          return BTR_STATUS_IO_ERROR;
+        }};
+        print_check();
+      }
+      EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
+                                    ". No se ha podido anular la transacci\xF3n: secuencia 0101");
+      take_reports();
+      NamedProgram transac{"TRANSAC"};
+      OperationCode code = later;
+      StatusCode status;
+      transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
+      transac.cancel();
+      ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
+      const std::size_t held = failing_insert == 9 ? 8U : 1U;
+      EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? held : 0U);
     }
-    EXPECT_EQ(take_failure(), std::string{NOT_QUEUED} +
-                                  ". No se ha podido anular la transacci\xF3n: secuencia 0101");
-    take_reports();
-    NamedProgram transac{"TRANSAC"};
-    OperationCode code = later;
-    StatusCode status;
-    transac(common_area, code, status, KeyNumber{}, OpenModeCode{});
-    transac.cancel();
-    ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
-    EXPECT_EQ(head_of_check_queued(), later == BTR_END_TRANSACTION ? 8U : 0U);
   }
 }
 
@@ -733,6 +776,89 @@ TEST_F(QueuedCheck, TwoStationsOfOneUserNeverShareANumber) {
   }
   EXPECT_EQ(checks, (std::map<std::string, int>{{"ANA TORRES", CHECKS_EACH},
                                                 {"LUIS PAREDES", CHECKS_EACH}}));
+}
+
+/// Two stations queue the same check from one number, and station 8 stops before each of its calls
+/// of the queue in turn while station 7 queues its check whole: their lines alike meet under one
+/// number at every step of station 8's. Only whole checks stand in the queue: station 7's, and
+/// station 8's unless it fails, which it does only on a queue of unique numbers, where its first
+/// insert meets station 7's first line alike and cannot tell whose it is.
+TEST_F(QueuedCheck, StandsWholeWhereAnotherStationsCheckAlikeComesBetweenAnyTwoCalls) {
+  const std::filesystem::path held = "station_8_held";
+  const std::filesystem::path go_on = "station_8_goes_on";
+  const std::filesystem::path failure = "station_8_failure";
+  const auto wait_for = [](const std::filesystem::path& file) {
+    while (!std::filesystem::exists(file))
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  };
+  common_area.transaction_mode = "2";
+  for (const Uniqueness numbers : {UNIQUE, DUPLICATES}) {
+    int points = 0;
+    int failed = 0;
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "station 8 stops at call " << n
+                                      << (numbers == UNIQUE ? " of unique numbers" : ""));
+      make_queue(numbers);
+      for (const auto& file : {held, go_on, failure}) std::filesystem::remove(file);
+      common_area.caller_operation = "000100";
+      const auto station_8 = start_other_station([&] {
+        common_area.station_number = 8;
+        // Its module open first, as station 7's, so that both count on from one number.
+        BankAccountRecord any;
+        FileModule<BankAccountFile>{common_area}.get_equal(any);
+        common_area.caller_operation = "000100";
+        int calls = 0;
+        const RecordManagerFaults stop{[&](const RecordManagerCall& call) {
+          if (call.file.ends_with("COLA.DAT") && ++calls == n) {
+            write_file(held.string(), "");
+            wait_for(go_on);
+          }
+          return BTR_STATUS_SUCCESS;
+        }};
+        print_check();
+        write_file(failure.string(), take_failure());
+        return static_cast<int>(take_reports().size());
+      });
+      // A station 8 that dies on the way leaves neither file.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+      while (!std::filesystem::exists(held) && !std::filesystem::exists(failure)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "station 8 neither stops nor ends";
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+      }
+      const bool stopped = std::filesystem::exists(held);
+      if (stopped) {
+        print_check();
+        EXPECT_EQ(take_failure(), "");
+        write_file(go_on.string(), "");
+      }
+      const int reports = station_8();
+      const std::string station_8_failure = read_file(failure.string());
+      const std::vector<Run> left = runs();
+      if (!stopped) {
+        // Station 8 made fewer calls and queued its check alone.
+        EXPECT_THAT(left, testing::ElementsAre(Run{101, 1, 18}));
+        break;
+      }
+      ++points;
+      if (station_8_failure.empty()) {
+        EXPECT_EQ(reports, 0);
+        EXPECT_THAT(left, testing::ElementsAre(testing::Field(&Run::lines, 18U),
+                                               testing::Field(&Run::lines, 18U)));
+      } else {
+        ++failed;
+        EXPECT_EQ(station_8_failure,
+                  std::string{NOT_QUEUED} +
+                      " y quiz\xE1 quede en ella una l\xEDnea suya: secuencia 0101");
+        EXPECT_THAT(left, testing::ElementsAre(Run{101, 1, 18}));
+      }
+      for (const Run& run : left) EXPECT_EQ(run.first_line, 1U);
+      EXPECT_EQ(queued().size(), 18 * left.size());
+    }
+    // The Open, each of 18 lines looked for, inserted and read back (Get Equal, Get Next), and the
+    // Close. Stopped before its first insert, station 8 fails on unique numbers.
+    EXPECT_EQ(points, 74);
+    EXPECT_EQ(failed, numbers == UNIQUE ? 1 : 0);
+  }
 }
 
 /// Any call of the record manager, the transaction's among them, fails in turn: the check is then

@@ -198,6 +198,33 @@ TEST_F(MovementExport, CompletesAForeignExchangeMovement) {
                      high_values(50) + "0234567"}));
 }
 
+/// The amount that the foreign-exchange module holds for a movement goes into its export line
+/// alone: one that is not a number makes no export, though the report prints whole.
+TEST_F(MovementExport, AForeignExchangeAmountThatIsNotANumberMakesNoExport) {
+  for (const char byte : {' ', '\xFF', '\0'}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+    write_file(EXPORT_FILE, EARLIER_EXPORT);
+    common_area.error_flag = "0";
+    store<ForeignExchangeFile>({record_with<ForeignExchangeFile>(
+        {{1, "000120240305840000001"}, {30, std::string(8, byte)}, {123, "000101"}})});
+    auto exchange = movement("008/01", {0, 372'00});
+    exchange.currency_code = "840";
+    const Strings lines =
+        report_of({with_reference(movement("002/01", {5'00}), "000100"), exchange});
+
+    EXPECT_EQ(columns_of(lines, "000101", 180, 198), Strings{"372.00"});
+    EXPECT_EQ(lines_with(lines, "IMPORTE INVALIDO"), Strings{});
+    EXPECT_EQ(common_area.error_flag, "1");
+    EXPECT_EQ(std::string{common_area.message_text.trimmed()},
+              "EL IMPORTE DE COMPRA/VENTA DE MONEDA EXTRANJERA DE UN MOVIMIENTO DE CAJA DEL "
+              "05/03/2024 (OFICINA 001, CAJERO 00000011, MODULO 008, RECIBO 000101) NO ES UN "
+              "NUMERO: NO SE HIZO LA EXPORTACION");
+    EXPECT_EQ(take_reports(), Strings{});
+    EXPECT_EQ(read_file(EXPORT_FILE), EARLIER_EXPORT);
+    EXPECT_FALSE(exists(WORKING));
+  }
+}
+
 TEST_F(MovementExport, AnyFailedCallLeavesTheFileOfItsNameAsItWasAndOnlyTheReport) {
   store<CashMovementFile>(
       {movement("002/01", {1'00}), movement("002/01", {2'00}), movement("002/01", {3'00})});
