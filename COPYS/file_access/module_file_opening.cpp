@@ -92,8 +92,13 @@ void ModuleFile::close_request(const FileRequest& request) {
   const bool complains = on_close == OnClose::DELETE_ON_REQUEST_OR_COMPLAIN;
   const bool deletes = complains || on_close == OnClose::DELETE_ON_REQUEST;
   if (deletes && request.items.key_number == KeyNumber{DELETE_ON_CLOSE_KEY}) {
-    const bool removed = remove_file(bytes_of(data_file_name_)) == RESULT_SUCCESS;
-    if (!removed && complains) show_message(request.common_area, MESSAGE_FILE_NOT_REMOVED);
+    if (!complains) {
+      remove_file(bytes_of(data_file_name_));
+    } else if (!remove_keyed_file(request.common_area, bytes_of(data_file_name_)).done) {
+      // REMOVE promises nothing of a file that is gone already: the message names only one that
+      // the record manager may still find.
+      show_message(request.common_area, MESSAGE_FILE_NOT_REMOVED);
+    }
   }
 }
 

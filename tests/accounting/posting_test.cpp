@@ -756,7 +756,7 @@ class JournalDeletion : public FinalPosting, public testing::WithParamInterface<
 
 /// The posted entries left the journal with the commit, so whatever becomes of its file is no
 /// concern of the day: a file left holds nothing, and the next final run posts only what comes
-/// into it later. The module shows its own message when the removal answers failure.
+/// into it later. The module shows its own message where the file stays.
 TEST_P(JournalDeletion, WhateverBecomesOfTheEmptiedFileNothingIsPostedTwice) {
   const Deletion& deletion = GetParam();
   record(DAY);
@@ -810,7 +810,7 @@ INSTANTIATE_TEST_SUITE_P(
     Removals, JournalDeletion,
     testing::Values(
         Deletion{Removal::DONE, "Done", false, 0}, Deletion{Removal::REFUSED, "Refused", true, 1},
-        Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, "DoneButAnsweredFailure", false, 1},
+        Deletion{Removal::DONE_BUT_ANSWERED_FAILURE, "DoneButAnsweredFailure", false, 0},
         Deletion{Removal::DONE_WHILE_EXIST_SAYS_35, "DoneWhileExistSays35", false, 0},
         Deletion{Removal::REFUSED_WHILE_EXIST_FAILS, "RefusedWhileExistFails", true, 1}),
     [](const auto& deletion) { return std::string{deletion.param.name}; });

@@ -3,6 +3,7 @@
 
 #include "records/catalogue_record.h"
 #include "tests/support/raw_module.h"
+#include "tests/support/standin_dialect.h"
 #include "tests/support/treasury_test.h"
 
 namespace treasury::test {
@@ -231,8 +232,28 @@ TEST_F(Template, WorkFilesAreDeletedOnRequest) {
   journal.with("0001").call(BTR_INSERT);
   journal.call(BTR_CLOSE, DELETE_ON_CLOSE_KEY);
   EXPECT_EQ(messages, Strings{});
-  journal.call(BTR_CLOSE, DELETE_ON_CLOSE_KEY);
+  {
+    const Interceptor refusal{"REMOVE", [](Call& call) { call.at<CallResult>(1) = "99"; }};
+    journal.with("0001").call(BTR_INSERT);
+    journal.call(BTR_CLOSE, DELETE_ON_CLOSE_KEY);
+  }
   EXPECT_THAT(messages, ElementsAre("000114531"));
+  EXPECT_THAT(files_in(R"(D:\CTASCTES)"), ElementsAre("VORPA11.DAT", "VORPA25.DAT"));
+}
+
+/// A removal of a file that is not there answers what the suite likes; the journal's module names
+/// no file for it, whatever the code.
+TEST_F(Template, TheJournalNamesNoFileForARemovalOfOneAlreadyGone) {
+  Strings messages;
+  Interceptor message{"Gumbr53", [&](Call&) { messages.emplace_back(common_area.message_number); }};
+  for (const StandinDialect dialect : {NATIVE_DIALECT, STRICT_DIALECT}) {
+    const PinnedDialect pinned{dialect};
+    journal.with("0001").call(BTR_INSERT);
+    journal.call(BTR_CLOSE, DELETE_ON_CLOSE_KEY);
+    journal.call(BTR_CLOSE, DELETE_ON_CLOSE_KEY);
+  }
+  EXPECT_EQ(messages, Strings{});
+  EXPECT_EQ(files_in(R"(D:\CTASCTES)"), Strings{});
 }
 
 TEST_F(Template, TheJournalPassesOverAnotherCompanysEntry) {

@@ -90,7 +90,8 @@ TEST_F(RecordManagerTest, TellsForeignAndDamagedFiles) {
 }
 
 TEST_F(RecordManagerTest, RemovesAndRenamesPastItsOwnOpens) {
-  const PinnedDialect refusing{NATIVE_DIALECT};  // the first renaming must meet a refusal
+  // The first renaming must meet a refusal; what a missing file answers is of no matter here.
+  const PinnedDialect refusing{{.missing = "35", .renaming_replaces = false}};
   one.create_and_open(OPEN_MODE_ACCELERATED).insert("AAA");
   two.create_and_open().insert("BBB");
   EXPECT_NE(rename_file(one.name, two.name), "00");
