@@ -55,9 +55,6 @@ class Transaction {
   /// an abort that failed none waits, though the station may still hold it open.
   bool is_pending() const { return pending_; }
 
-  /// The former name of `is_pending()`, kept until its last callers move.
-  bool is_open() const { return is_pending(); }
-
   /// Whether the last abort answered failure: what the transaction holds may then still be
   /// committed by a later commit of the station.
   bool abort_failed() const { return abort_failed_; }
