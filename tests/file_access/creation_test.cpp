@@ -281,9 +281,11 @@ class RebuildAtItsPath : public Rebuild {
   }
 
   /// Kills a rebuild at each call of the record manager and of the file utilities in turn, each
-  /// from the state that `set_up` makes; after each kill rebuilds again as the caller would, and
-  /// expects every check at the path alone. Gives how many kill points it walked.
-  int walk_kill_points(const std::function<void()>& set_up, bool renamings_refused) {
+  /// from the state that `set_up` makes; after each kill lets `meanwhile` do what another station
+  /// does before the caller rebuilds again, and expects every check at the path alone. Gives how
+  /// many kill points it walked.
+  int walk_kill_points(const std::function<void()>& set_up, bool renamings_refused,
+                       const std::function<void()>& meanwhile = {}) {
     std::optional<Interceptor> refusal;
     if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
     int n = 1;
@@ -299,6 +301,7 @@ class RebuildAtItsPath : public Rebuild {
                           [&] { VORPA04R(&common_area); })) {
         break;
       }
+      if (meanwhile) meanwhile();
       VORPA04R(&common_area);
       const Strings reports = take_reports();
       const bool only_refusals = std::ranges::all_of(
@@ -314,7 +317,12 @@ class RebuildAtItsPath : public Rebuild {
 
   /// Walks the kill points from the file as stored and from a rebuild file left alone, with the
   /// renamings made, refused, or both; each walk counts the points worked out below.
-  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true}) {
+  ///
+  /// `meanwhile` runs after each kill, before the rebuild again; it may leave a rebuild file beside
+  /// a file at the path that lacks its checks (which the rebuild then names), so only the walks
+  /// from the file as stored are made with it.
+  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true},
+                             const std::function<void()>& meanwhile = {}) {
     // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
     // the open that finds no old file aside), the old file's open and the open that finds no
     // rebuild file left.
@@ -352,12 +360,14 @@ class RebuildAtItsPath : public Rebuild {
     for (const bool refused : renamings_refused) {
       SCOPED_TRACE(refused ? "renamings refused" : "renamed");
       if (refused) {
-        EXPECT_EQ(walk_kill_points(as_stored, true),
+        EXPECT_EQ(walk_kill_points(as_stored, true, meanwhile),
                   BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+        if (meanwhile) continue;
         EXPECT_EQ(walk_kill_points(left_alone, true),
                   BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
       } else {
-        EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+        EXPECT_EQ(walk_kill_points(as_stored, false, meanwhile), BEGINNING + COPY + PLACEMENT);
+        if (meanwhile) continue;
         EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
       }
     }
@@ -903,6 +913,27 @@ TEST_F(RebuildAtItsPath, KilledWhileTakingInAnOldFileAsideAndRunAgainLeavesEvery
   constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1 + 1;
   EXPECT_EQ(walk_kill_points(voided_while_aside, false),
             2 + 1 + 2 + TAKING_IN + 1 + 1 + COMPARING_LEFTOVER + 1 + COPY + PLACEMENT);
+}
+
+// Killed at any point, then another station voids a check through its module (into the file at
+// the path or, where the path has none, into one that the module makes there), then run again:
+// every check, the old ones and the new, is at the path alone.
+TEST_F(RebuildAtItsPath, KilledThenACheckVoidedByAnotherStationThenRunAgainLosesNone) {
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  stored.emplace_back(text_of(voided));
+  const auto void_a_check = [&] {
+    const int status = as_other_station([&] {
+      common_area.station_number = "00000008";
+      FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+      VoidedCheckRecord record = voided;
+      const Status inserted = module.insert(record);
+      module.close();
+      return static_cast<int>(inserted);
+    });
+    ASSERT_EQ(status, BTR_STATUS_SUCCESS);
+  };
+  walk_every_kill_point({false, true}, void_a_check);
 }
 
 // A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
