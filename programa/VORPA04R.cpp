@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "COPYS/file_access/file_creation.h"
-#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
@@ -28,6 +27,24 @@ constexpr auto REFUSED_RENAMING_REPORTED_AS = static_cast<Operation>(99);
 
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
+
+/// The names beside the path: `PATH.SSSSSSSS.old` for the old file aside and `.new` for a copy back
+/// (SSSSSSSS the station's number). The file utilities take names of 44 characters, so where those
+/// do not fit, the names are `SSSSSSSS.old` and `.new` in the path's folder; blank where even these
+/// do not.
+FilePath name_beside_path(std::string_view path, const Digits<8>& station,
+                          std::string_view suffix) {
+  const Digits<8> digits = file_name_digits(station);
+  const auto fits = [](std::size_t length) { return length <= FilePath::WIDTH; };
+  if (fits(path.size() + 1 + digits.WIDTH + suffix.size())) {
+    return FilePath::joined({path, ".", digits, suffix});
+  }
+  const std::string_view folder = path.substr(0, path.find_last_of("\\:") + 1);
+  if (fits(folder.size() + digits.WIDTH + suffix.size())) {
+    return FilePath::joined({folder, digits, suffix});
+  }
+  return {};
+}
 
 /// What the path holds when a copy is to take it.
 enum class AtThePath { OLD_FILE, NO_FILE };
@@ -49,11 +66,18 @@ class Rebuild {
         location_(location),
         creator_(creator),
         rebuild_file_name_(file_name_digits(common_area.station_number)),
-        beside_path_(common_area, location.path.view()) {}
+        copy_back_name_(
+            name_beside_path(location.path.trimmed(), common_area.station_number, ".new")),
+        aside_name_(name_beside_path(location.path.trimmed(), common_area.station_number, ".old")) {
+  }
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
       report(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
+      return;
+    }
+    if (aside_name_.is_blank()) {
+      report(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME);  // no name beside the path fits
       return;
     }
     if (!settles_earlier_rebuild()) return;
@@ -90,7 +114,7 @@ class Rebuild {
   /// file left aside comes back under the path or, where another file has the path by now, goes
   /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
-    remove_file(bytes_of(beside_path_.working_name()));
+    remove_file(bytes_of(copy_back_name_));
     return settles_old_file_aside();
   }
 
@@ -99,7 +123,7 @@ class Rebuild {
   /// put into it, and the old file then goes. False when the old file stays aside: the message
   /// names it.
   bool settles_old_file_aside() {
-    PlacementName& aside_name = beside_path_.aside_name();
+    FilePath& aside_name = aside_name_;
     const std::optional<bool> aside = is_there(bytes_of(aside_name));
     if (!aside) return false;
     if (!*aside) return true;
@@ -124,7 +148,7 @@ class Rebuild {
 
   /// Whether the path holds a file that has taken in every record of the old file aside: false
   /// where the path holds none. Nothing when that fails (reported).
-  std::optional<bool> is_taken_in_at_the_path(PlacementName& aside_name) {
+  std::optional<bool> is_taken_in_at_the_path(FilePath& aside_name) {
     const Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
     if (!succeeded(BTR_OPEN, status)) return std::nullopt;
@@ -256,7 +280,7 @@ class Rebuild {
 
   /// True once the old file is aside and holds what the copy holds.
   bool steps_old_file_aside(std::span<char> copy) {
-    PlacementName& aside_name = beside_path_.aside_name();
+    FilePath& aside_name = aside_name_;
     const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
     if (stepping != RESULT_SUCCESS) {
       // A renaming that answers failure may have been made all the same.
@@ -303,7 +327,7 @@ class Rebuild {
   /// Once the file at the path holds its records. An old file that stays is settled by the next
   /// rebuild.
   bool removes_old_file() {
-    const Removal removal = remove_keyed_file(common_area_, bytes_of(beside_path_.aside_name()));
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(aside_name_));
     if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
     return removal.done;
   }
@@ -314,11 +338,7 @@ class Rebuild {
   /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
   /// cannot be removed is removed by the next rebuild.
   bool copies_back(AtThePath at_the_path) {
-    if (beside_path_.working_name().trimmed().size() > FilePath::WIDTH) {
-      report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
-      return false;
-    }
-    FilePath copy_name = beside_path_.working_name().trimmed();
+    FilePath& copy_name = copy_back_name_;
     FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
     const bool opened = at_the_path == AtThePath::NO_FILE
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
@@ -463,7 +483,8 @@ class Rebuild {
   FileLocation location_;
   NamedProgram& creator_;
   FilePath rebuild_file_name_;
-  FilePlacement beside_path_;  ///< The names of the copy back and of the old file aside.
+  FilePath copy_back_name_;
+  FilePath aside_name_;
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');

@@ -936,6 +936,52 @@ TEST_F(RebuildAtItsPath, KilledThenACheckVoidedByAnotherStationThenRunAgainLoses
   walk_every_kill_point({false, true}, void_a_check);
 }
 
+// The file utilities take names of 44 characters. Where the path leaves no room for the station's
+// number and the suffix after it, the old file waits aside, and a copy back is made, under the
+// station's number in the path's folder; where even that does not fit, nothing is rebuilt.
+TEST_F(RebuildAtItsPath, ALongPathGetsNamesBesideItThatTheUtilitiesTakeWhole) {
+  constexpr std::string_view LONG_PATH = R"(D:\CHEQUES\ANULADOS_DE_LA_COOPERATIVA.DAT)";
+  std::filesystem::remove(path_of(PATH));
+  catalogue("VORPA04", LONG_PATH, 219);
+  store_checks();
+  stored = records_on_file();
+  std::size_t longest = 0;
+  const auto measure = [&](Call& call) {
+    for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i) {
+      longest = std::max(longest, without_trailing_blanks(call.text(i)).size());
+    }
+  };
+  const Interceptor exist{"EXIST", [&](Call& call) { measure(call), call.forward(); }};
+  const Interceptor remove{"REMOVE", [&](Call& call) { measure(call), call.forward(); }};
+  const Interceptor rename{"RENAME", [&](Call& call) {
+                             measure(call);
+                             refuse_across_folders(call);
+                           }};
+  const Strings at_the_path_alone{"ANULADOS_DE_LA_COOPERATIVA.DAT"};
+  // The copy back, and a rebuild killed as the copy back would take the path, the old file aside.
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+  ASSERT_TRUE(killed_at_call({"RENAME"}, 5, [&] { VORPA04R(&common_area); }));
+  EXPECT_EQ(files_in(FOLDER), (Strings{"00000007.new", "00000007.old"}));
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_EQ(files_in(FOLDER), at_the_path_alone);
+  EXPECT_EQ(records_on_file(), stored);
+  EXPECT_LE(longest, FilePath::WIDTH);
+
+  // Even the folder is too long: the file stays as it is.
+  const std::string folder = std::string{FOLDER} + R"(\ANULADOS_DE_LA_COOPERATIVA)";
+  make_folder(folder);
+  catalogue("VORPA04", folder + R"(\A.DAT)", 219);
+  store_checks();
+  const std::string before = read_file(folder + R"(\A.DAT)");
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 11"));
+  EXPECT_EQ(read_file(folder + R"(\A.DAT)"), before);
+  EXPECT_EQ(files_in(folder), Strings{"A.DAT"});
+}
+
 // A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
 // missing only on the record manager's word, and never names one that is not there.
 TEST_F(RebuildAtItsPath, ASuiteThatAnswersAnotherCodeForAMissingFileLosesNothing) {
