@@ -147,12 +147,13 @@ class Rebuild {
   }
 
   /// Whether the path holds a file that has taken in every record of the old file aside: false
-  /// where the path holds none. Nothing when that fails (reported).
+  /// where the path holds none. Nothing when that fails (reported). Both are held, so that no
+  /// station writes to the old file once its records have been read.
   std::optional<bool> is_taken_in_at_the_path(FilePath& aside_name) {
     const Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
     if (!succeeded(BTR_OPEN, status)) return std::nullopt;
-    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
+    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_EXCLUSIVE));
     taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
     taken = close(target_, bytes_of(aside_name)) && taken;
     if (!close(source_, location_.path) || !taken) return std::nullopt;
@@ -242,7 +243,7 @@ class Rebuild {
   };
 
   /// Gives the whole copy the path. Where the path holds the old file, the old file steps aside
-  /// first and, since nobody writes to it there, is compared with the copy record by record:
+  /// first and, held there to the rebuild alone, is compared with the copy record by record:
   /// another station may have written to it between the copy's end and its step aside, and a copy
   /// that differs does not take its place. Whatever keeps the copy from the path, the old file is
   /// then settled as before a rebuild.
@@ -278,7 +279,9 @@ class Rebuild {
     return false;
   }
 
-  /// True once the old file is aside and holds what the copy holds.
+  /// True once the old file is aside and holds what the copy holds. It is held for the comparison:
+  /// a station that opened it at the path before it stepped aside may still have it open, and
+  /// write to it once it has been compared.
   bool steps_old_file_aside(std::span<char> copy) {
     FilePath& aside_name = aside_name_;
     const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
@@ -292,7 +295,7 @@ class Rebuild {
       }
     }
     bool same = succeeded(BTR_OPEN, open(source_, copy, OPEN_MODE_READ_ONLY)) &&
-                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY)) &&
+                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_EXCLUSIVE)) &&
                 holds_the_same_records();
     same = close(target_, bytes_of(aside_name)) && same;
     return close(source_, copy) && same;

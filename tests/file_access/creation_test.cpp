@@ -1,5 +1,8 @@
 // VORPR01, which creates files, and VORPA04R, which rebuilds one.
+#include <chrono>
+#include <fstream>
 #include <optional>
+#include <thread>
 
 #include "records/catalogue_record.h"
 #include "records/create_specification.h"
@@ -767,6 +770,68 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
       EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
     }
   }
+}
+
+// A station that opens the old file between the copy's end and the old file's step aside, on a
+// suite whose renaming and removal act on a file that another station has open, keeps it open
+// aside: its module then writes there. The comparison holds the old file aside to itself, so such
+// a station keeps the copy from the path, and its check stays in the old file.
+TEST_F(RebuildAtItsPath, AStationThatHasTheOldFileOpenAsideKeepsItsCheck) {
+  static constexpr std::string_view SIGNALS = R"(D:\SENALES)";
+  make_folder(SIGNALS);
+  const auto signal = [](std::string_view name) {
+    std::ofstream{path_of(std::string{SIGNALS} + "\\" + std::string{name})}.close();
+  };
+  const auto wait_for = [](std::string_view name) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (exists(std::string{SIGNALS} + "\\" + std::string{name})) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    return false;
+  };
+  const auto name_in = [](const Call& call, std::size_t argument) {
+    return path_of(without_trailing_blanks(call.text(argument)));
+  };
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  std::function<int()> other_station;
+  const auto open_at_other_station = [&] {
+    other_station = start_other_station([&] {
+      common_area.station_number = "00000008";
+      FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+      VoidedCheckRecord first = blank<VoidedCheckRecord>();
+      if (module.get_greater_or_equal(first) != BTR_STATUS_SUCCESS) return 255;
+      signal("open");
+      if (!wait_for("insert")) return 254;
+      VoidedCheckRecord record = voided;
+      return static_cast<int>(module.insert(record));
+    });
+    EXPECT_TRUE(wait_for("open"));
+  };
+  {
+    // The first renaming is the old file's step aside, once the copy is closed.
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               if (!other_station) open_at_other_station();
+                               std::error_code error;
+                               if (!std::filesystem::exists(name_in(call, 1))) {
+                                 std::filesystem::rename(name_in(call, 0), name_in(call, 1), error);
+                               }
+                               const bool moved =
+                                   !error && !std::filesystem::exists(name_in(call, 0));
+                               call.at<CallResult>(2) = moved ? "00" : "85";
+                             }};
+    const Interceptor remove{"REMOVE", [&](Call& call) {
+                               call.at<CallResult>(1) =
+                                   std::filesystem::remove(name_in(call, 0)) ? "00" : "12";
+                             }};
+    rebuild();
+  }
+  ASSERT_TRUE(other_station);
+  signal("insert");
+  EXPECT_EQ(other_station(), BTR_STATUS_SUCCESS);
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 88"));
+  stored.emplace_back(text_of(voided));
+  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
 // An old file left aside that cannot come back under the empty path is named, and nothing is
