@@ -87,7 +87,7 @@ class Rebuild {
       status = open_held(location_.path);
     }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-    if (!settles_leftover_rebuild_file(LackedRecords::KEPT_APART)) {
+    if (!settles_leftover_rebuild_file()) {
       close(source_, location_.path);
       return;
     }
@@ -172,15 +172,14 @@ class Rebuild {
   }
 
   /// A rebuild file left beside the file of the path goes once that file holds a record of each of
-  /// its keys, those that it lacked taken in where `lacked` says so. An earlier rebuild left it
-  /// before its file took the path, or after; one of its records that the path's file lacks may be
-  /// that record's only copy: kept apart, both files then stay as they are, and the message names
-  /// the rebuild file.
-  bool settles_leftover_rebuild_file(LackedRecords lacked) {
+  /// its keys. An earlier rebuild left it before its file took the path, or after; one of its
+  /// records that the path's file lacks may be that record's only copy: both files then stay as
+  /// they are, and the message names the rebuild file.
+  bool settles_leftover_rebuild_file() {
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
-    const std::optional<bool> found = source_has_every_key_of_target(lacked);
+    const std::optional<bool> found = source_has_every_key_of_target(LackedRecords::KEPT_APART);
     if (!close(target_, rebuild_file_name_) || !found) return false;
     if (!*found) {
       fail_naming(rebuild_file_name_.trimmed());
@@ -336,16 +335,16 @@ class Rebuild {
   }
 
   /// Copies a whole file again under the path's working name, which then takes the path: where the
-  /// path has no file, the rebuild file; otherwise the file at the path, held again, once it has
-  /// taken in whatever of the rebuild file it lacks (another station may have put a file there
-  /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
-  /// cannot be removed is removed by the next rebuild.
+  /// path has no file, the rebuild file; otherwise the file at the path, held again, which holds
+  /// the old file's records with whatever other stations have written since. The rebuild file goes
+  /// once the copy has the path. A copy that fails goes; one that cannot be removed is removed by
+  /// the next rebuild.
   bool copies_back(AtThePath at_the_path) {
     FilePath& copy_name = copy_back_name_;
     FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
     const bool opened = at_the_path == AtThePath::NO_FILE
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
-                            : holds_the_rebuild_files_records();
+                            : succeeded(BTR_OPEN, open_held(location_.path));
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
     if (close_both(copied_file, copy_name) && copied &&
         places(bytes_of(copy_name), at_the_path) == Placing::PLACED) {
@@ -356,30 +355,17 @@ class Rebuild {
     return false;
   }
 
-  /// Holds the file at the path again, and puts into it the records of the rebuild file that it
-  /// lacks. False when that fails.
-  bool holds_the_rebuild_files_records() {
-    if (!succeeded(BTR_OPEN, open_held(location_.path))) return false;
-    bool taken = succeeded(BTR_OPEN, open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
-    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
-    return close(target_, rebuild_file_name_) && taken;
-  }
-
-  /// After a rebuild file that could not take the path: the path then holds the old file, unless
-  /// another station has put one there meanwhile. The records of the rebuild file that the file at
-  /// the path lacks are put into it, and the rebuild file then goes; where that fails, the message
-  /// names it.
+  /// After a rebuild file that could not take the path, neither renamed nor copied back: it was
+  /// found the same as the old file, which then came back to the path or was taken into a file made
+  /// there meanwhile. The path's file thus holds its records, but for those that other stations
+  /// have deleted since, which must not come back: the rebuild file goes. Where the path holds no
+  /// file (the old file still aside, named), it stays.
   void settle_rebuild_file_left() {
-    const Status status = open_held(location_.path);
-    if (status != BTR_STATUS_SUCCESS) {
-      if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
+    if (is_there(bytes_of(location_.path)) != true) {
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    if (!settles_leftover_rebuild_file(LackedRecords::TAKEN_IN)) {
-      fail_naming(rebuild_file_name_.trimmed());
-    }
-    close(source_, location_.path);
+    remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
   }
 
   /// The first failure names the file that holds the records.

@@ -343,11 +343,8 @@ class RebuildAtItsPath : public Rebuild {
     // and the open and close that find the copy still there; the open and close that find the old
     // file aside, the open that finds the path empty, and the old file's renaming back.
     constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 1 + 1 + 2 + 2 + 1 + 1;
-    // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
-    // read for each of three checks, the read of its last record and its close; the copy back of
-    // the old file and its placement, the rebuild file's removal.
-    constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
-    constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
+    // The old file's open, its copy back and the copy's placement, the rebuild file's removal.
+    constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
     // The rebuild file left alone takes the path before the rebuild, once the old file's open has
     // not found it: the open and close that find the rebuild file, the open that finds the path
     // empty and the renaming, and the old file's open again.
@@ -483,11 +480,10 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
         Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
-        // The rebuild file, taken into the file at the path: after the test for one left, the
-        // copy and the comparison with the old file aside.
-        Case{BTR_OPEN, REBUILD_FILE, 5, "VORPA04 0 2"},
-        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 2, "VORPA04 9 2"},
-        Case{BTR_GET_NEXT, REBUILD_FILE, 3 + 2, "VORPA04 6 2"},
+        // The old file held again for the copy back, once the opens that find the path empty
+        // before the copy's renaming and before the old file's renaming back.
+        Case{BTR_OPEN, PATH, 3, "VORPA04 0 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, PATH, 1, "VORPA04 9 2"},
         Case{BTR_GET_NEXT, PATH, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
         Case{BTR_INSERT, COPY_BACK, 2, "VORPA04 2 2", false}}) {
     SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
@@ -524,19 +520,19 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   }
 }
 
-// Where the rebuild file cannot be taken into the file at the path after a copy back that failed,
-// it may hold checks that the path lacks: it stays, named, until a rebuild takes it in.
+// After a copy back that fails, the rebuild file goes only where the path is found to hold the old
+// file again, which holds its records: where that cannot be told, it stays, named, until a rebuild
+// finds them at the path.
 TEST_F(RebuildAtItsPath, ARebuildFileThatCannotBeTakenInIsNamed) {
   {
     int opens = 0;
     RecordManagerFaults faults{[&](const RecordManagerCall& call) {
       const bool copy_back_insert = call.operation == BTR_INSERT && call.file == COPY_BACK;
-      // The test for a rebuild file left, the copy, the comparison, the test that it stays after
-      // its renaming was refused, the taking in for the copy back, and the taking in once the
+      // The hold for the copy, the test that finds the path empty before the renaming, the test
+      // before the old file's renaming back, the hold for the copy back, and the test once the
       // copy back has failed.
-      const bool sixth_open =
-          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 6;
-      return copy_back_insert || sixth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      const bool fifth_open = call.operation == BTR_OPEN && call.file == PATH && ++opens == 5;
+      return copy_back_insert || fifth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
     }};
     const Interceptor rename{"RENAME", refuse_across_folders};
     rebuild({std::string{REBUILD_FILE}});
@@ -564,10 +560,8 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
   // insert and a read for each of the three checks, the read of the last record, and the old
   // file's close.
   constexpr int HELD_FOR_COPY = 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1;
-  // Held again: the rebuild file's open, its first read, a look-up in the old file and a read for
-  // each of the three checks, the read of its last record and its close; then the copy back, as
-  // the copy but for the open that finds no rebuild file.
-  constexpr int HELD_FOR_COPY_BACK = 1 + 1 + 3 * 2 + 1 + 1 + (HELD_FOR_COPY - 1);
+  // Held again for the copy back, as for the copy but for the open that finds no rebuild file.
+  constexpr int HELD_FOR_COPY_BACK = HELD_FOR_COPY - 1;
   for (const bool renamings_refused : {false, true}) {
     SCOPED_TRACE(renamings_refused ? "renamings refused" : "renamed");
     int paused_at = 1;
@@ -628,10 +622,9 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
   };
   for (const Case& c :
        {Case{PATH, BTR_GET_NEXT, 1, "VORPA04 6 9"}, Case{PATH, BTR_GET_NEXT, 2, "VORPA04 6 9"},
-        // The copy compared with the old file aside, and taken into the file at the path for the
-        // copy back.
+        // The copy compared with the old file aside, and the old file copied back.
         Case{REBUILD_FILE, BTR_GET_NEXT, 1, "VORPA04 6 80"},
-        Case{REBUILD_FILE, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
+        Case{PATH, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
         Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
         Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
     SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
@@ -701,9 +694,10 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
   // the copy's close, the placement refused (the old file aside, the comparison, the open that
   // finds the path empty, the renaming refused, the open and close that find the copy still there,
   // the open and close that find the old file aside, the open that finds the path empty and the
-  // old file's renaming back), the old file's open, the 21 calls of its second hold, the copy
-  // back's close, its placement, and the rebuild file's removal.
-  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 21 + 1 + 16 + 1}}) {
+  // old file's renaming back), the old file's open, the 11 calls of its second hold (as of the
+  // first but for the open that finds no rebuild file), the copy back's close, its placement, and
+  // the rebuild file's removal.
+  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 11 + 1 + 16 + 1}}) {
     SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
     for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
       SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
@@ -768,6 +762,93 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
       }
       EXPECT_EQ(records_on_file(), expected);
       EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+    }
+  }
+}
+
+// Another station's update or delete of a check, at any call of the rebuild from its hold on the
+// old file to its end: refused and told so while the old file is held, otherwise kept. The check is
+// then as that station was told, at the path alone.
+TEST_F(RebuildAtItsPath, AnotherStationsUpdateOrDeleteAtAnyPointIsKeptOrRefused) {
+  struct Case {
+    bool renamings_refused;
+    int points;  ///< calls after the old file's first hold
+  };
+  // From the hold to the old file's close, as in the copy (twelve calls); then the calls that
+  // follow it, as where a check is voided after the copy.
+  for (const Operation write : {BTR_UPDATE, BTR_DELETE}) {
+    for (const Case& c : {Case{false, 12 + 17}, Case{true, 12 + 52}}) {
+      SCOPED_TRACE(testing::Message() << (c.renamings_refused ? "renamings refused" : "renamed")
+                                      << ", operation " << write);
+      int paused_at = 1;
+      for (;; ++paused_at) {
+        SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+        for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
+          for (const std::string& name : files_in(folder))
+            std::filesystem::remove(path_of(folder) / name);
+        }
+        store_checks();
+        int calls = 0;
+        bool counting = false;
+        std::optional<Status> answered;
+        const auto pause_point = [&] {
+          if (!counting || ++calls != paused_at) return;
+          answered = static_cast<Status>(as_other_station([&] {
+            common_area.station_number = "00000008";
+            FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+            VoidedCheckRecord check;
+            check.check_number = "1";
+            const Status found = module.get_equal(check);
+            if (found != BTR_STATUS_SUCCESS) return static_cast<int>(found);
+            check.void_reason = "ANULADO DE NUEVO";
+            return static_cast<int>(module.request(write, check, 0));
+          }));
+        };
+        {
+          RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+            pause_point();
+            if (call.operation == BTR_OPEN && call.file == PATH &&
+                call.key_number == OPEN_MODE_EXCLUSIVE) {
+              counting = true;
+            }
+            return BTR_STATUS_SUCCESS;
+          }};
+          Interceptor rename{"RENAME", [&](Call& call) {
+                               pause_point();
+                               if (c.renamings_refused) return refuse_across_folders(call);
+                               call.forward();
+                             }};
+          Interceptor remove{"REMOVE", [&](Call& call) {
+                               pause_point();
+                               call.forward();
+                             }};
+          rebuild();
+        }
+        const Strings reports = take_reports();
+        EXPECT_TRUE(std::ranges::all_of(reports, [](const std::string& report) {
+          return report == REFUSED_RENAMING || report == "VORPA04 99 59" ||
+                 report == "VORPA04 99 25" || report == "VORPA04 6 80" || report == "VORPA04 9 80";
+        })) << testing::PrintToString(reports);
+        EXPECT_EQ(common_area.error_flag, "0");
+        if (!answered) break;
+        Strings expected = stored;
+        if (*answered == BTR_STATUS_SUCCESS) {
+          VoidedCheckRecord changed;
+          changed.check_number = "1";
+          changed.void_reason = "ANULADO DE NUEVO";
+          if (write == BTR_UPDATE) expected[1] = text_of(changed);
+          if (write == BTR_DELETE) expected.erase(expected.begin() + 1);
+        } else {
+          // Refused while the old file is held; not found in the file that the station's module
+          // makes at the path while the old file is aside, which then takes the old file in.
+          EXPECT_TRUE(*answered == BTR_STATUS_MODE_CLASH || *answered == BTR_STATUS_KEY_NOT_FOUND)
+              << *answered;
+        }
+        EXPECT_EQ(records_on_file(), expected);
+        EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+        EXPECT_EQ(files_in("."), Strings{});
+      }
+      EXPECT_EQ(paused_at - 1, c.points);
     }
   }
 }
