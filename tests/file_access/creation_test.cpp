@@ -626,7 +626,10 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
         Case{REBUILD_FILE, BTR_GET_NEXT, 1, "VORPA04 6 80"},
         Case{PATH, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
         Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
-        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
+        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true},
+        // A read of the last record that tells of an empty file, after the whole of one was read.
+        Case{PATH, BTR_GET_LAST, 1, "VORPA04 6 9"},
+        Case{ASIDE, BTR_GET_LAST, 1, "VORPA04 6 9", false, true}}) {
     SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
     Strings expected = stored;
     if (c.old_file_aside) {
