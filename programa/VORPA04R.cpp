@@ -123,39 +123,38 @@ class Rebuild {
   /// put into it, and the old file then goes. False when the old file stays aside: the message
   /// names it.
   bool settles_old_file_aside() {
-    FilePath& aside_name = aside_name_;
-    const std::optional<bool> aside = is_there(bytes_of(aside_name));
+    const std::optional<bool> aside = is_there(bytes_of(aside_name_));
     if (!aside) return false;
     if (!*aside) return true;
     // The renaming back is refused where a file has taken the path since it was found empty: that
     // file then takes the old one in.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const std::optional<bool> taken_in = is_taken_in_at_the_path(aside_name);
+      const std::optional<bool> taken_in = is_taken_in_at_the_path();
       if (!taken_in) break;
       if (*taken_in) {
         if (removes_old_file()) return true;
         break;
       }
-      const CallResult putting_back = rename_file(bytes_of(aside_name), bytes_of(location_.path));
+      const CallResult putting_back = rename_file(bytes_of(aside_name_), bytes_of(location_.path));
       if (putting_back == RESULT_SUCCESS) return true;
       // A renaming that answers failure may have been made all the same.
-      const std::optional<bool> still_aside = is_there(bytes_of(aside_name));
+      const std::optional<bool> still_aside = is_there(bytes_of(aside_name_));
       if (still_aside && !*still_aside) return true;
     }
-    fail_naming(aside_name.trimmed());
+    fail_naming(aside_name_.trimmed());
     return false;
   }
 
   /// Whether the path holds a file that has taken in every record of the old file aside: false
   /// where the path holds none. Nothing when that fails (reported). Both are held, so that no
   /// station writes to the old file once its records have been read.
-  std::optional<bool> is_taken_in_at_the_path(FilePath& aside_name) {
+  std::optional<bool> is_taken_in_at_the_path() {
     const Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
     if (!succeeded(BTR_OPEN, status)) return std::nullopt;
-    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_EXCLUSIVE));
+    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name_), OPEN_MODE_EXCLUSIVE));
     taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
-    taken = close(target_, bytes_of(aside_name)) && taken;
+    taken = close(target_, bytes_of(aside_name_)) && taken;
     if (!close(source_, location_.path) || !taken) return std::nullopt;
     return true;
   }
@@ -282,11 +281,10 @@ class Rebuild {
   /// a station that opened it at the path before it stepped aside may still have it open, and
   /// write to it once it has been compared.
   bool steps_old_file_aside(std::span<char> copy) {
-    FilePath& aside_name = aside_name_;
-    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
+    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name_));
     if (stepping != RESULT_SUCCESS) {
       // A renaming that answers failure may have been made all the same.
-      const std::optional<bool> aside = is_there(bytes_of(aside_name));
+      const std::optional<bool> aside = is_there(bytes_of(aside_name_));
       if (!aside) return false;
       if (!*aside) {
         report(REFUSED_RENAMING_REPORTED_AS, result_status(stepping));
@@ -294,9 +292,9 @@ class Rebuild {
       }
     }
     bool same = succeeded(BTR_OPEN, open(source_, copy, OPEN_MODE_READ_ONLY)) &&
-                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_EXCLUSIVE)) &&
+                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name_), OPEN_MODE_EXCLUSIVE)) &&
                 holds_the_same_records();
-    same = close(target_, bytes_of(aside_name)) && same;
+    same = close(target_, bytes_of(aside_name_)) && same;
     return close(source_, copy) && same;
   }
 
@@ -472,7 +470,7 @@ class Rebuild {
   FileLocation location_;
   NamedProgram& creator_;
   FilePath rebuild_file_name_;
-  FilePath copy_back_name_;
+  FilePath copy_back_name_;  ///< Both beside the path, as `name_beside_path` gives them.
   FilePath aside_name_;
   KeyedFile source_;
   KeyedFile target_;
