@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "COPYS/file_access/file_creation.h"
-#include "COPYS/frame/file_placement.h"
 #include "COPYS/frame/free_file_name.h"
 #include "COPYS/frame/processing_program.h"
 #include "COPYS/frame/program.h"
@@ -28,6 +27,24 @@ constexpr auto REFUSED_RENAMING_REPORTED_AS = static_cast<Operation>(99);
 
 constexpr std::string_view NOT_PUT_BACK = "El archivo de cheques anulados no se pudo reponer";
 constexpr std::string_view RECORDS_ARE_IN = ". Sus registros quedan en: ";
+
+/// The names beside the path: `PATH.SSSSSSSS.old` for the old file aside and `.new` for a copy back
+/// (SSSSSSSS the station's number). The file utilities take names of 44 characters, so where those
+/// do not fit, the names are `SSSSSSSS.old` and `.new` in the path's folder; blank where even these
+/// do not.
+FilePath name_beside_path(std::string_view path, const Digits<8>& station,
+                          std::string_view suffix) {
+  const Digits<8> digits = file_name_digits(station);
+  const auto fits = [](std::size_t length) { return length <= FilePath::WIDTH; };
+  if (fits(path.size() + 1 + digits.WIDTH + suffix.size())) {
+    return FilePath::joined({path, ".", digits, suffix});
+  }
+  const std::string_view folder = path.substr(0, path.find_last_of("\\:") + 1);
+  if (fits(folder.size() + digits.WIDTH + suffix.size())) {
+    return FilePath::joined({folder, digits, suffix});
+  }
+  return {};
+}
 
 /// What the path holds when a copy is to take it.
 enum class AtThePath { OLD_FILE, NO_FILE };
@@ -49,11 +66,18 @@ class Rebuild {
         location_(location),
         creator_(creator),
         rebuild_file_name_(file_name_digits(common_area.station_number)),
-        beside_path_(common_area, location.path.view()) {}
+        copy_back_name_(
+            name_beside_path(location.path.trimmed(), common_area.station_number, ".new")),
+        aside_name_(name_beside_path(location.path.trimmed(), common_area.station_number, ".old")) {
+  }
 
   void run() {
     if (location_.record_length.value() > sizeof(VoidedCheckRecord)) {
       report(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
+      return;
+    }
+    if (aside_name_.is_blank()) {
+      report(BTR_OPEN, BTR_STATUS_UNUSABLE_NAME);  // no name beside the path fits
       return;
     }
     if (!settles_earlier_rebuild()) return;
@@ -63,7 +87,7 @@ class Rebuild {
       status = open_held(location_.path);
     }
     if (status == BTR_STATUS_FILE_NOT_FOUND || !succeeded(BTR_OPEN, status)) return;
-    if (!settles_leftover_rebuild_file(LackedRecords::KEPT_APART)) {
+    if (!settles_leftover_rebuild_file()) {
       close(source_, location_.path);
       return;
     }
@@ -90,7 +114,7 @@ class Rebuild {
   /// file left aside comes back under the path or, where another file has the path by now, goes
   /// once that file has taken its records in.
   bool settles_earlier_rebuild() {
-    remove_file(bytes_of(beside_path_.working_name()));
+    remove_file(bytes_of(copy_back_name_));
     return settles_old_file_aside();
   }
 
@@ -99,38 +123,38 @@ class Rebuild {
   /// put into it, and the old file then goes. False when the old file stays aside: the message
   /// names it.
   bool settles_old_file_aside() {
-    PlacementName& aside_name = beside_path_.aside_name();
-    const std::optional<bool> aside = is_there(bytes_of(aside_name));
+    const std::optional<bool> aside = is_there(bytes_of(aside_name_));
     if (!aside) return false;
     if (!*aside) return true;
     // The renaming back is refused where a file has taken the path since it was found empty: that
     // file then takes the old one in.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const std::optional<bool> taken_in = is_taken_in_at_the_path(aside_name);
+      const std::optional<bool> taken_in = is_taken_in_at_the_path();
       if (!taken_in) break;
       if (*taken_in) {
         if (removes_old_file()) return true;
         break;
       }
-      const CallResult putting_back = rename_file(bytes_of(aside_name), bytes_of(location_.path));
+      const CallResult putting_back = rename_file(bytes_of(aside_name_), bytes_of(location_.path));
       if (putting_back == RESULT_SUCCESS) return true;
       // A renaming that answers failure may have been made all the same.
-      const std::optional<bool> still_aside = is_there(bytes_of(aside_name));
+      const std::optional<bool> still_aside = is_there(bytes_of(aside_name_));
       if (still_aside && !*still_aside) return true;
     }
-    fail_naming(aside_name.trimmed());
+    fail_naming(aside_name_.trimmed());
     return false;
   }
 
   /// Whether the path holds a file that has taken in every record of the old file aside: false
-  /// where the path holds none. Nothing when that fails (reported).
-  std::optional<bool> is_taken_in_at_the_path(PlacementName& aside_name) {
+  /// where the path holds none. Nothing when that fails (reported). Both are held, so that no
+  /// station writes to the old file once its records have been read.
+  std::optional<bool> is_taken_in_at_the_path() {
     const Status status = open_held(location_.path);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return false;
     if (!succeeded(BTR_OPEN, status)) return std::nullopt;
-    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY));
+    bool taken = succeeded(BTR_OPEN, open(target_, bytes_of(aside_name_), OPEN_MODE_EXCLUSIVE));
     taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
-    taken = close(target_, bytes_of(aside_name)) && taken;
+    taken = close(target_, bytes_of(aside_name_)) && taken;
     if (!close(source_, location_.path) || !taken) return std::nullopt;
     return true;
   }
@@ -147,15 +171,14 @@ class Rebuild {
   }
 
   /// A rebuild file left beside the file of the path goes once that file holds a record of each of
-  /// its keys, those that it lacked taken in where `lacked` says so. An earlier rebuild left it
-  /// before its file took the path, or after; one of its records that the path's file lacks may be
-  /// that record's only copy: kept apart, both files then stay as they are, and the message names
-  /// the rebuild file.
-  bool settles_leftover_rebuild_file(LackedRecords lacked) {
+  /// its keys. An earlier rebuild left it before its file took the path, or after; one of its
+  /// records that the path's file lacks may be that record's only copy: both files then stay as
+  /// they are, and the message names the rebuild file.
+  bool settles_leftover_rebuild_file() {
     const Status status = open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY);
     if (status == BTR_STATUS_FILE_NOT_FOUND) return true;
     if (!succeeded(BTR_OPEN, status)) return false;
-    const std::optional<bool> found = source_has_every_key_of_target(lacked);
+    const std::optional<bool> found = source_has_every_key_of_target(LackedRecords::KEPT_APART);
     if (!close(target_, rebuild_file_name_) || !found) return false;
     if (!*found) {
       fail_naming(rebuild_file_name_.trimmed());
@@ -218,7 +241,7 @@ class Rebuild {
   };
 
   /// Gives the whole copy the path. Where the path holds the old file, the old file steps aside
-  /// first and, since nobody writes to it there, is compared with the copy record by record:
+  /// first and, held there to the rebuild alone, is compared with the copy record by record:
   /// another station may have written to it between the copy's end and its step aside, and a copy
   /// that differs does not take its place. Whatever keeps the copy from the path, the old file is
   /// then settled as before a rebuild.
@@ -254,13 +277,14 @@ class Rebuild {
     return false;
   }
 
-  /// True once the old file is aside and holds what the copy holds.
+  /// True once the old file is aside and holds what the copy holds. It is held for the comparison:
+  /// a station that opened it at the path before it stepped aside may still have it open, and
+  /// write to it once it has been compared.
   bool steps_old_file_aside(std::span<char> copy) {
-    PlacementName& aside_name = beside_path_.aside_name();
-    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name));
+    const CallResult stepping = rename_file(bytes_of(location_.path), bytes_of(aside_name_));
     if (stepping != RESULT_SUCCESS) {
       // A renaming that answers failure may have been made all the same.
-      const std::optional<bool> aside = is_there(bytes_of(aside_name));
+      const std::optional<bool> aside = is_there(bytes_of(aside_name_));
       if (!aside) return false;
       if (!*aside) {
         report(REFUSED_RENAMING_REPORTED_AS, result_status(stepping));
@@ -268,9 +292,9 @@ class Rebuild {
       }
     }
     bool same = succeeded(BTR_OPEN, open(source_, copy, OPEN_MODE_READ_ONLY)) &&
-                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name), OPEN_MODE_READ_ONLY)) &&
+                succeeded(BTR_OPEN, open(target_, bytes_of(aside_name_), OPEN_MODE_EXCLUSIVE)) &&
                 holds_the_same_records();
-    same = close(target_, bytes_of(aside_name)) && same;
+    same = close(target_, bytes_of(aside_name_)) && same;
     return close(source_, copy) && same;
   }
 
@@ -303,26 +327,22 @@ class Rebuild {
   /// Once the file at the path holds its records. An old file that stays is settled by the next
   /// rebuild.
   bool removes_old_file() {
-    const Removal removal = remove_keyed_file(common_area_, bytes_of(beside_path_.aside_name()));
+    const Removal removal = remove_keyed_file(common_area_, bytes_of(aside_name_));
     if (!removal.done) report(REMOVAL_REPORTED_AS, result_status(removal.result));
     return removal.done;
   }
 
   /// Copies a whole file again under the path's working name, which then takes the path: where the
-  /// path has no file, the rebuild file; otherwise the file at the path, held again, once it has
-  /// taken in whatever of the rebuild file it lacks (another station may have put a file there
-  /// meanwhile). The rebuild file goes once the copy has the path. A copy that fails goes; one that
-  /// cannot be removed is removed by the next rebuild.
+  /// path has no file, the rebuild file; otherwise the file at the path, held again, which holds
+  /// the old file's records with whatever other stations have written since. The rebuild file goes
+  /// once the copy has the path. A copy that fails goes; one that cannot be removed is removed by
+  /// the next rebuild.
   bool copies_back(AtThePath at_the_path) {
-    if (beside_path_.working_name().trimmed().size() > FilePath::WIDTH) {
-      report(BTR_CREATE, BTR_STATUS_UNUSABLE_NAME);  // too long for the file creator
-      return false;
-    }
-    FilePath copy_name = beside_path_.working_name().trimmed();
+    FilePath& copy_name = copy_back_name_;
     FilePath& copied_file = at_the_path == AtThePath::NO_FILE ? rebuild_file_name_ : location_.path;
     const bool opened = at_the_path == AtThePath::NO_FILE
                             ? succeeded(BTR_OPEN, open(source_, copied_file, OPEN_MODE_READ_ONLY))
-                            : holds_the_rebuild_files_records();
+                            : succeeded(BTR_OPEN, open_held(location_.path));
     const bool copied = opened && create(copy_name) && copy_to(copy_name);
     if (close_both(copied_file, copy_name) && copied &&
         places(bytes_of(copy_name), at_the_path) == Placing::PLACED) {
@@ -333,30 +353,17 @@ class Rebuild {
     return false;
   }
 
-  /// Holds the file at the path again, and puts into it the records of the rebuild file that it
-  /// lacks. False when that fails.
-  bool holds_the_rebuild_files_records() {
-    if (!succeeded(BTR_OPEN, open_held(location_.path))) return false;
-    bool taken = succeeded(BTR_OPEN, open(target_, rebuild_file_name_, OPEN_MODE_READ_ONLY));
-    taken = taken && source_has_every_key_of_target(LackedRecords::TAKEN_IN).has_value();
-    return close(target_, rebuild_file_name_) && taken;
-  }
-
-  /// After a rebuild file that could not take the path: the path then holds the old file, unless
-  /// another station has put one there meanwhile. The records of the rebuild file that the file at
-  /// the path lacks are put into it, and the rebuild file then goes; where that fails, the message
-  /// names it.
+  /// After a rebuild file that could not take the path, neither renamed nor copied back: it was
+  /// found the same as the old file, which then came back to the path or was taken into a file made
+  /// there meanwhile. The path's file thus holds its records, but for those that other stations
+  /// have deleted since, which must not come back: the rebuild file goes. Where the path holds no
+  /// file (the old file still aside, named), it stays.
   void settle_rebuild_file_left() {
-    const Status status = open_held(location_.path);
-    if (status != BTR_STATUS_SUCCESS) {
-      if (status != BTR_STATUS_FILE_NOT_FOUND) report(BTR_OPEN, status);
+    if (is_there(bytes_of(location_.path)) != true) {
       fail_naming(rebuild_file_name_.trimmed());
       return;
     }
-    if (!settles_leftover_rebuild_file(LackedRecords::TAKEN_IN)) {
-      fail_naming(rebuild_file_name_.trimmed());
-    }
-    close(source_, location_.path);
+    remove_file(bytes_of(rebuild_file_name_));  // a file that stays goes in the next rebuild
   }
 
   /// The first failure names the file that holds the records.
@@ -463,7 +470,8 @@ class Rebuild {
   FileLocation location_;
   NamedProgram& creator_;
   FilePath rebuild_file_name_;
-  FilePlacement beside_path_;  ///< The names of the copy back and of the old file aside.
+  FilePath copy_back_name_;  ///< Both beside the path, as `name_beside_path` gives them.
+  FilePath aside_name_;
   KeyedFile source_;
   KeyedFile target_;
   VoidedCheckRecord record_ = filled_with<VoidedCheckRecord>('\0');

@@ -1,5 +1,8 @@
 // VORPR01, which creates files, and VORPA04R, which rebuilds one.
+#include <chrono>
+#include <fstream>
 #include <optional>
+#include <thread>
 
 #include "records/catalogue_record.h"
 #include "records/create_specification.h"
@@ -281,9 +284,11 @@ class RebuildAtItsPath : public Rebuild {
   }
 
   /// Kills a rebuild at each call of the record manager and of the file utilities in turn, each
-  /// from the state that `set_up` makes; after each kill rebuilds again as the caller would, and
-  /// expects every check at the path alone. Gives how many kill points it walked.
-  int walk_kill_points(const std::function<void()>& set_up, bool renamings_refused) {
+  /// from the state that `set_up` makes; after each kill lets `meanwhile` do what another station
+  /// does before the caller rebuilds again, and expects every check at the path alone. Gives how
+  /// many kill points it walked.
+  int walk_kill_points(const std::function<void()>& set_up, bool renamings_refused,
+                       const std::function<void()>& meanwhile = {}) {
     std::optional<Interceptor> refusal;
     if (renamings_refused) refusal.emplace("RENAME", refuse_across_folders);
     int n = 1;
@@ -299,6 +304,7 @@ class RebuildAtItsPath : public Rebuild {
                           [&] { VORPA04R(&common_area); })) {
         break;
       }
+      if (meanwhile) meanwhile();
       VORPA04R(&common_area);
       const Strings reports = take_reports();
       const bool only_refusals = std::ranges::all_of(
@@ -314,7 +320,12 @@ class RebuildAtItsPath : public Rebuild {
 
   /// Walks the kill points from the file as stored and from a rebuild file left alone, with the
   /// renamings made, refused, or both; each walk counts the points worked out below.
-  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true}) {
+  ///
+  /// `meanwhile` runs after each kill, before the rebuild again; it may leave a rebuild file beside
+  /// a file at the path that lacks its checks (which the rebuild then names), so only the walks
+  /// from the file as stored are made with it.
+  void walk_every_kill_point(std::initializer_list<bool> renamings_refused = {false, true},
+                             const std::function<void()>& meanwhile = {}) {
     // The catalogue's open and read; the settling of an earlier rebuild (its copy back's removal,
     // the open that finds no old file aside), the old file's open and the open that finds no
     // rebuild file left.
@@ -332,11 +343,8 @@ class RebuildAtItsPath : public Rebuild {
     // and the open and close that find the copy still there; the open and close that find the old
     // file aside, the open that finds the path empty, and the old file's renaming back.
     constexpr int REFUSED_PLACEMENT = 1 + COMPARISON + 1 + 1 + 2 + 2 + 1 + 1;
-    // The old file's open; the rebuild file's open, its first read, a look-up in the old file and a
-    // read for each of three checks, the read of its last record and its close; the copy back of
-    // the old file and its placement, the rebuild file's removal.
-    constexpr int TAKING_IN = 1 + 1 + 3 * 2 + 1 + 1;
-    constexpr int COPYING_BACK = 1 + TAKING_IN + COPY + PLACEMENT + 1;
+    // The old file's open, its copy back and the copy's placement, the rebuild file's removal.
+    constexpr int COPYING_BACK = 1 + COPY + PLACEMENT + 1;
     // The rebuild file left alone takes the path before the rebuild, once the old file's open has
     // not found it: the open and close that find the rebuild file, the open that finds the path
     // empty and the renaming, and the old file's open again.
@@ -352,12 +360,14 @@ class RebuildAtItsPath : public Rebuild {
     for (const bool refused : renamings_refused) {
       SCOPED_TRACE(refused ? "renamings refused" : "renamed");
       if (refused) {
-        EXPECT_EQ(walk_kill_points(as_stored, true),
+        EXPECT_EQ(walk_kill_points(as_stored, true, meanwhile),
                   BEGINNING + COPY + REFUSED_PLACEMENT + COPYING_BACK);
+        if (meanwhile) continue;
         EXPECT_EQ(walk_kill_points(left_alone, true),
                   BEGINNING + RESTORING_BY_COPY_BACK + COPY + REFUSED_PLACEMENT + COPYING_BACK);
       } else {
-        EXPECT_EQ(walk_kill_points(as_stored, false), BEGINNING + COPY + PLACEMENT);
+        EXPECT_EQ(walk_kill_points(as_stored, false, meanwhile), BEGINNING + COPY + PLACEMENT);
+        if (meanwhile) continue;
         EXPECT_EQ(walk_kill_points(left_alone, false), BEGINNING + RESTORING + COPY + PLACEMENT);
       }
     }
@@ -470,11 +480,10 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
        {Case{BTR_CREATE, COPY_BACK, 1, "VORPA04 14 2"}, Case{BTR_OPEN, COPY_BACK, 1, "VORPA04 0 2"},
         Case{BTR_INSERT, COPY_BACK, 1, "VORPA04 2 2"},
         Case{BTR_INSERT, COPY_BACK, 3, "VORPA04 2 2"},
-        // The rebuild file, taken into the file at the path: after the test for one left, the
-        // copy and the comparison with the old file aside.
-        Case{BTR_OPEN, REBUILD_FILE, 5, "VORPA04 0 2"},
-        Case{BTR_GET_GREATER_OR_EQUAL, REBUILD_FILE, 2, "VORPA04 9 2"},
-        Case{BTR_GET_NEXT, REBUILD_FILE, 3 + 2, "VORPA04 6 2"},
+        // The old file held again for the copy back, once the opens that find the path empty
+        // before the copy's renaming and before the old file's renaming back.
+        Case{BTR_OPEN, PATH, 3, "VORPA04 0 2"},
+        Case{BTR_GET_GREATER_OR_EQUAL, PATH, 1, "VORPA04 9 2"},
         Case{BTR_GET_NEXT, PATH, 2, "VORPA04 6 2"}, Case{BTR_CLOSE, COPY_BACK, 1, "VORPA04 1 2"},
         Case{BTR_INSERT, COPY_BACK, 2, "VORPA04 2 2", false}}) {
     SCOPED_TRACE(testing::Message() << c.operation << " " << c.nth << (c.removes ? "" : " kept"));
@@ -511,19 +520,19 @@ TEST_F(RebuildAtItsPath, ACopyBackThatFailsKeepsTheOldFile) {
   }
 }
 
-// Where the rebuild file cannot be taken into the file at the path after a copy back that failed,
-// it may hold checks that the path lacks: it stays, named, until a rebuild takes it in.
+// After a copy back that fails, the rebuild file goes only where the path is found to hold the old
+// file again, which holds its records: where that cannot be told, it stays, named, until a rebuild
+// finds them at the path.
 TEST_F(RebuildAtItsPath, ARebuildFileThatCannotBeTakenInIsNamed) {
   {
     int opens = 0;
     RecordManagerFaults faults{[&](const RecordManagerCall& call) {
       const bool copy_back_insert = call.operation == BTR_INSERT && call.file == COPY_BACK;
-      // The test for a rebuild file left, the copy, the comparison, the test that it stays after
-      // its renaming was refused, the taking in for the copy back, and the taking in once the
+      // The hold for the copy, the test that finds the path empty before the renaming, the test
+      // before the old file's renaming back, the hold for the copy back, and the test once the
       // copy back has failed.
-      const bool sixth_open =
-          call.operation == BTR_OPEN && call.file == REBUILD_FILE && ++opens == 6;
-      return copy_back_insert || sixth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
+      const bool fifth_open = call.operation == BTR_OPEN && call.file == PATH && ++opens == 5;
+      return copy_back_insert || fifth_open ? BTR_STATUS_IO_ERROR : BTR_STATUS_SUCCESS;
     }};
     const Interceptor rename{"RENAME", refuse_across_folders};
     rebuild({std::string{REBUILD_FILE}});
@@ -551,10 +560,8 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteDuringTheCopyIsRefused) {
   // insert and a read for each of the three checks, the read of the last record, and the old
   // file's close.
   constexpr int HELD_FOR_COPY = 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1;
-  // Held again: the rebuild file's open, its first read, a look-up in the old file and a read for
-  // each of the three checks, the read of its last record and its close; then the copy back, as
-  // the copy but for the open that finds no rebuild file.
-  constexpr int HELD_FOR_COPY_BACK = 1 + 1 + 3 * 2 + 1 + 1 + (HELD_FOR_COPY - 1);
+  // Held again for the copy back, as for the copy but for the open that finds no rebuild file.
+  constexpr int HELD_FOR_COPY_BACK = HELD_FOR_COPY - 1;
   for (const bool renamings_refused : {false, true}) {
     SCOPED_TRACE(renamings_refused ? "renamings refused" : "renamed");
     int paused_at = 1;
@@ -615,12 +622,14 @@ TEST_F(RebuildAtItsPath, AnEndOfFileBeforeTheEndIsReportedAndChangesNothing) {
   };
   for (const Case& c :
        {Case{PATH, BTR_GET_NEXT, 1, "VORPA04 6 9"}, Case{PATH, BTR_GET_NEXT, 2, "VORPA04 6 9"},
-        // The copy compared with the old file aside, and taken into the file at the path for the
-        // copy back.
+        // The copy compared with the old file aside, and the old file copied back.
         Case{REBUILD_FILE, BTR_GET_NEXT, 1, "VORPA04 6 80"},
-        Case{REBUILD_FILE, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
+        Case{PATH, BTR_GET_NEXT, 3 + 2, "VORPA04 6 9", true},
         Case{ASIDE, BTR_GET_GREATER_OR_EQUAL, 1, "VORPA04 9 9", false, true},
-        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true}}) {
+        Case{ASIDE, BTR_GET_NEXT, 1, "VORPA04 6 9", false, true},
+        // A read of the last record that tells of an empty file, after the whole of one was read.
+        Case{PATH, BTR_GET_LAST, 1, "VORPA04 6 9"},
+        Case{ASIDE, BTR_GET_LAST, 1, "VORPA04 6 9", false, true}}) {
     SCOPED_TRACE(testing::Message() << c.file << " " << c.operation << " " << c.nth);
     Strings expected = stored;
     if (c.old_file_aside) {
@@ -688,9 +697,10 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
   // the copy's close, the placement refused (the old file aside, the comparison, the open that
   // finds the path empty, the renaming refused, the open and close that find the copy still there,
   // the open and close that find the old file aside, the open that finds the path empty and the
-  // old file's renaming back), the old file's open, the 21 calls of its second hold, the copy
-  // back's close, its placement, and the rebuild file's removal.
-  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 21 + 1 + 16 + 1}}) {
+  // old file's renaming back), the old file's open, the 11 calls of its second hold (as of the
+  // first but for the open that finds no rebuild file), the copy back's close, its placement, and
+  // the rebuild file's removal.
+  for (const Case& c : {Case{false, 1 + 16}, Case{true, 1 + 21 + 1 + 11 + 1 + 16 + 1}}) {
     SCOPED_TRACE(c.renamings_refused ? "renamings refused" : "renamed");
     for (int paused_at = 0; paused_at <= c.points; ++paused_at) {
       SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
@@ -757,6 +767,155 @@ TEST_F(RebuildAtItsPath, AnotherStationsWriteAfterTheCopyIsKept) {
       EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
     }
   }
+}
+
+// Another station's update or delete of a check, at any call of the rebuild from its hold on the
+// old file to its end: refused and told so while the old file is held, otherwise kept. The check is
+// then as that station was told, at the path alone.
+TEST_F(RebuildAtItsPath, AnotherStationsUpdateOrDeleteAtAnyPointIsKeptOrRefused) {
+  struct Case {
+    bool renamings_refused;
+    int points;  ///< calls after the old file's first hold
+  };
+  // From the hold to the old file's close, as in the copy (twelve calls); then the calls that
+  // follow it, as where a check is voided after the copy.
+  for (const Operation write : {BTR_UPDATE, BTR_DELETE}) {
+    for (const Case& c : {Case{false, 12 + 17}, Case{true, 12 + 52}}) {
+      SCOPED_TRACE(testing::Message() << (c.renamings_refused ? "renamings refused" : "renamed")
+                                      << ", operation " << write);
+      int paused_at = 1;
+      for (;; ++paused_at) {
+        SCOPED_TRACE(testing::Message() << "paused at " << paused_at);
+        for (const std::string_view folder : {FOLDER, std::string_view{"."}}) {
+          for (const std::string& name : files_in(folder))
+            std::filesystem::remove(path_of(folder) / name);
+        }
+        store_checks();
+        int calls = 0;
+        bool counting = false;
+        std::optional<Status> answered;
+        const auto pause_point = [&] {
+          if (!counting || ++calls != paused_at) return;
+          answered = static_cast<Status>(as_other_station([&] {
+            common_area.station_number = "00000008";
+            FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+            VoidedCheckRecord check;
+            check.check_number = "1";
+            const Status found = module.get_equal(check);
+            if (found != BTR_STATUS_SUCCESS) return static_cast<int>(found);
+            check.void_reason = "ANULADO DE NUEVO";
+            return static_cast<int>(module.request(write, check, 0));
+          }));
+        };
+        {
+          RecordManagerFaults faults{[&](const RecordManagerCall& call) {
+            pause_point();
+            if (call.operation == BTR_OPEN && call.file == PATH &&
+                call.key_number == OPEN_MODE_EXCLUSIVE) {
+              counting = true;
+            }
+            return BTR_STATUS_SUCCESS;
+          }};
+          Interceptor rename{"RENAME", [&](Call& call) {
+                               pause_point();
+                               if (c.renamings_refused) return refuse_across_folders(call);
+                               call.forward();
+                             }};
+          Interceptor remove{"REMOVE", [&](Call& call) {
+                               pause_point();
+                               call.forward();
+                             }};
+          rebuild();
+        }
+        const Strings reports = take_reports();
+        EXPECT_TRUE(std::ranges::all_of(reports, [](const std::string& report) {
+          return report == REFUSED_RENAMING || report == "VORPA04 99 59" ||
+                 report == "VORPA04 99 25" || report == "VORPA04 6 80" || report == "VORPA04 9 80";
+        })) << testing::PrintToString(reports);
+        EXPECT_EQ(common_area.error_flag, "0");
+        if (!answered) break;
+        Strings expected = stored;
+        if (*answered == BTR_STATUS_SUCCESS) {
+          VoidedCheckRecord changed;
+          changed.check_number = "1";
+          changed.void_reason = "ANULADO DE NUEVO";
+          if (write == BTR_UPDATE) expected[1] = text_of(changed);
+          if (write == BTR_DELETE) expected.erase(expected.begin() + 1);
+        } else {
+          // Refused while the old file is held; not found in the file that the station's module
+          // makes at the path while the old file is aside, which then takes the old file in.
+          EXPECT_TRUE(*answered == BTR_STATUS_MODE_CLASH || *answered == BTR_STATUS_KEY_NOT_FOUND)
+              << *answered;
+        }
+        EXPECT_EQ(records_on_file(), expected);
+        EXPECT_EQ(files_in(FOLDER), Strings{"ANULADOS.DAT"});
+        EXPECT_EQ(files_in("."), Strings{});
+      }
+      EXPECT_EQ(paused_at - 1, c.points);
+    }
+  }
+}
+
+// A station that opens the old file between the copy's end and the old file's step aside, on a
+// suite whose renaming and removal act on a file that another station has open, keeps it open
+// aside: its module then writes there. The comparison holds the old file aside to itself, so such
+// a station keeps the copy from the path, and its check stays in the old file.
+TEST_F(RebuildAtItsPath, AStationThatHasTheOldFileOpenAsideKeepsItsCheck) {
+  static constexpr std::string_view SIGNALS = R"(D:\SENALES)";
+  make_folder(SIGNALS);
+  const auto signal = [](std::string_view name) {
+    std::ofstream{path_of(std::string{SIGNALS} + "\\" + std::string{name})}.close();
+  };
+  const auto wait_for = [](std::string_view name) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (exists(std::string{SIGNALS} + "\\" + std::string{name})) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    return false;
+  };
+  const auto name_in = [](const Call& call, std::size_t argument) {
+    return path_of(without_trailing_blanks(call.text(argument)));
+  };
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  std::function<int()> other_station;
+  const auto open_at_other_station = [&] {
+    other_station = start_other_station([&] {
+      common_area.station_number = "00000008";
+      FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+      VoidedCheckRecord first = blank<VoidedCheckRecord>();
+      if (module.get_greater_or_equal(first) != BTR_STATUS_SUCCESS) return 255;
+      signal("open");
+      if (!wait_for("insert")) return 254;
+      VoidedCheckRecord record = voided;
+      return static_cast<int>(module.insert(record));
+    });
+    EXPECT_TRUE(wait_for("open"));
+  };
+  {
+    // The first renaming is the old file's step aside, once the copy is closed.
+    const Interceptor rename{"RENAME", [&](Call& call) {
+                               if (!other_station) open_at_other_station();
+                               std::error_code error;
+                               if (!std::filesystem::exists(name_in(call, 1))) {
+                                 std::filesystem::rename(name_in(call, 0), name_in(call, 1), error);
+                               }
+                               const bool moved =
+                                   !error && !std::filesystem::exists(name_in(call, 0));
+                               call.at<CallResult>(2) = moved ? "00" : "85";
+                             }};
+    const Interceptor remove{"REMOVE", [&](Call& call) {
+                               call.at<CallResult>(1) =
+                                   std::filesystem::remove(name_in(call, 0)) ? "00" : "12";
+                             }};
+    rebuild();
+  }
+  ASSERT_TRUE(other_station);
+  signal("insert");
+  EXPECT_EQ(other_station(), BTR_STATUS_SUCCESS);
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 88"));
+  stored.emplace_back(text_of(voided));
+  EXPECT_TRUE(every_check_at_the_path_alone());
 }
 
 // An old file left aside that cannot come back under the empty path is named, and nothing is
@@ -903,6 +1062,73 @@ TEST_F(RebuildAtItsPath, KilledWhileTakingInAnOldFileAsideAndRunAgainLeavesEvery
   constexpr int PLACEMENT = 1 + (2 + 2 * (4 + 1) + 2) + 1 + 1 + 1;
   EXPECT_EQ(walk_kill_points(voided_while_aside, false),
             2 + 1 + 2 + TAKING_IN + 1 + 1 + COMPARING_LEFTOVER + 1 + COPY + PLACEMENT);
+}
+
+// Killed at any point, then another station voids a check through its module (into the file at
+// the path or, where the path has none, into one that the module makes there), then run again:
+// every check, the old ones and the new, is at the path alone.
+TEST_F(RebuildAtItsPath, KilledThenACheckVoidedByAnotherStationThenRunAgainLosesNone) {
+  VoidedCheckRecord voided;
+  voided.check_number = "5";
+  stored.emplace_back(text_of(voided));
+  const auto void_a_check = [&] {
+    const int status = as_other_station([&] {
+      common_area.station_number = "00000008";
+      FileModule<VoidedCheckFile> module{common_area, OPEN_MODE_NORMAL};
+      VoidedCheckRecord record = voided;
+      const Status inserted = module.insert(record);
+      module.close();
+      return static_cast<int>(inserted);
+    });
+    ASSERT_EQ(status, BTR_STATUS_SUCCESS);
+  };
+  walk_every_kill_point({false, true}, void_a_check);
+}
+
+// The file utilities take names of 44 characters. Where the path leaves no room for the station's
+// number and the suffix after it, the old file waits aside, and a copy back is made, under the
+// station's number in the path's folder; where even that does not fit, nothing is rebuilt.
+TEST_F(RebuildAtItsPath, ALongPathGetsNamesBesideItThatTheUtilitiesTakeWhole) {
+  constexpr std::string_view LONG_PATH = R"(D:\CHEQUES\ANULADOS_DE_LA_COOPERATIVA.DAT)";
+  std::filesystem::remove(path_of(PATH));
+  catalogue("VORPA04", LONG_PATH, 219);
+  store_checks();
+  stored = records_on_file();
+  std::size_t longest = 0;
+  const auto measure = [&](Call& call) {
+    for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i) {
+      longest = std::max(longest, without_trailing_blanks(call.text(i)).size());
+    }
+  };
+  const Interceptor exist{"EXIST", [&](Call& call) { measure(call), call.forward(); }};
+  const Interceptor remove{"REMOVE", [&](Call& call) { measure(call), call.forward(); }};
+  const Interceptor rename{"RENAME", [&](Call& call) {
+                             measure(call);
+                             refuse_across_folders(call);
+                           }};
+  const Strings at_the_path_alone{"ANULADOS_DE_LA_COOPERATIVA.DAT"};
+  // The copy back, and a rebuild killed as the copy back would take the path, the old file aside.
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+  ASSERT_TRUE(killed_at_call({"RENAME"}, 5, [&] { VORPA04R(&common_area); }));
+  EXPECT_EQ(files_in(FOLDER), (Strings{"00000007.new", "00000007.old"}));
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre(REFUSED_RENAMING));
+  EXPECT_EQ(common_area.error_flag, "0");
+  EXPECT_EQ(files_in(FOLDER), at_the_path_alone);
+  EXPECT_EQ(records_on_file(), stored);
+  EXPECT_LE(longest, FilePath::WIDTH);
+
+  // Even the folder is too long: the file stays as it is.
+  const std::string folder = std::string{FOLDER} + R"(\ANULADOS_DE_LA_COOPERATIVA)";
+  make_folder(folder);
+  catalogue("VORPA04", folder + R"(\A.DAT)", 219);
+  store_checks();
+  const std::string before = read_file(folder + R"(\A.DAT)");
+  rebuild();
+  EXPECT_THAT(take_reports(), ElementsAre("VORPA04 0 11"));
+  EXPECT_EQ(read_file(folder + R"(\A.DAT)"), before);
+  EXPECT_EQ(files_in(folder), Strings{"A.DAT"});
 }
 
 // A suite may answer any code but "00" for a file that is not there: the rebuild takes a file for
