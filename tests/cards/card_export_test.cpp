@@ -543,6 +543,33 @@ void end_stations_transaction(CommonArea& common_area, Operation operation) {
   ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
 }
 
+TEST_F(CardExport, ABeginMadeButAnsweredFailureLeavesNoTransactionToTheHost) {
+  start_over();
+  {
+    Interceptor made_but_failed{"TRANSAC", [](Call& call) {
+                                  call.forward();
+                                  if (call.at<OperationCode>(1).value() ==
+                                      BTR_BEGIN_CONCURRENT_TRANSACTION) {
+                                    call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+                                  }
+                                }};
+    EXPECT_EQ(run(), "No se ha podido iniciar la transacci\xF3n");
+  }
+  EXPECT_EQ(card_statuses(), "333");
+
+  // What the host writes next in the process would otherwise sit in the run's transaction, and
+  // go with the process's end.
+  NamedProgram transac{"TRANSAC"};
+  OperationCode abort = BTR_ABORT_TRANSACTION;
+  StatusCode status;
+  transac(common_area, abort, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  EXPECT_EQ(status.value(), BTR_STATUS_NO_TRANSACTION);
+
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+}
+
 TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
   // Committed later in the process, the marks stand and the export goes out; aborted, neither.
   for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
@@ -891,7 +918,8 @@ TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
 
 TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
   const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE};
-  const std::set<unsigned> ends{BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION};
+  const std::set<unsigned> ends{BTR_BEGIN_CONCURRENT_TRANSACTION, BTR_END_TRANSACTION,
+                                BTR_ABORT_TRANSACTION};
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
