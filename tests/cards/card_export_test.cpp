@@ -853,12 +853,13 @@ std::map<std::string, int> exports_per_card(const std::string& folder) {
   return exports;
 }
 
-/// Where two stations meet a missing module file, the module's creation decides; here the control
-/// file is there already, as on any day but the installation's first.
 class TwoStationCardExport : public CardExport {
  protected:
-  void start_over_with_control_file() {
+  /// The control file is there, as on any day but the installation's first, or the two stations
+  /// meet it missing, and both have the module create it.
+  void start_over_with_control_file(bool control_file_is_there = true) {
     start_over();
+    if (!control_file_is_there) return;
     store<CardExportControlFile>(
         {from_text<CardExportControlRecord>("0001000920240315000000010001000000000000")});
   }
@@ -867,55 +868,58 @@ class TwoStationCardExport : public CardExport {
 TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
   common_area.transaction_mode = "2";
   const std::string station_7_message = R"(D:\message.txt)";
-  int points = 0;
-  for (int hold = 1;; ++hold) {
-    SCOPED_TRACE(hold);
-    start_over_with_control_file();
-    // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
-    int held[2];
-    int go_on[2];
-    ASSERT_EQ(pipe(held) + pipe(go_on), 0);
-    const auto station_7 = start_other_station([&] {
-      int calls = 0;
-      std::list<Interceptor> holds;
-      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
-        holds.emplace_back(name, [&](Call& call) {
-          char signal = 'h';
-          if (++calls == hold &&
-              (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
-            std::_Exit(2);
-          }
-          call.forward();
-        });
+  for (const bool control_file_is_there : {true, false}) {
+    SCOPED_TRACE(control_file_is_there);
+    int points = 0;
+    for (int hold = 1;; ++hold) {
+      SCOPED_TRACE(hold);
+      start_over_with_control_file(control_file_is_there);
+      // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
+      int held[2];
+      int go_on[2];
+      ASSERT_EQ(pipe(held) + pipe(go_on), 0);
+      const auto station_7 = start_other_station([&] {
+        int calls = 0;
+        std::list<Interceptor> holds;
+        for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+          holds.emplace_back(name, [&](Call& call) {
+            char signal = 'h';
+            if (++calls == hold &&
+                (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
+              std::_Exit(2);
+            }
+            call.forward();
+          });
+        }
+        run_unchecked();
+        holds.clear();
+        write_file(station_7_message, std::string{common_area.message_text.trimmed()});
+        return common_area.error_flag == "0" ? 0 : 1;
+      });
+      close(held[1]);
+      char signal = 0;
+      const bool was_held = read(held[0], &signal, 1) == 1;
+      if (was_held) {
+        common_area.station_number = 8;
+        EXPECT_EQ(run(), "");
+        common_area.station_number = 7;
+        ASSERT_EQ(write(go_on[1], &signal, 1), 1);
       }
-      run_unchecked();
-      holds.clear();
-      write_file(station_7_message, std::string{common_area.message_text.trimmed()});
-      return common_area.error_flag == "0" ? 0 : 1;
-    });
-    close(held[1]);
-    char signal = 0;
-    const bool was_held = read(held[0], &signal, 1) == 1;
-    if (was_held) {
-      common_area.station_number = 8;
-      EXPECT_EQ(run(), "");
-      common_area.station_number = 7;
-      ASSERT_EQ(write(go_on[1], &signal, 1), 1);
-    }
-    EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
-    close(held[0]);
-    close(go_on[0]);
-    close(go_on[1]);
-    if (!was_held) break;
-    ++points;
+      EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
+      close(held[0]);
+      close(go_on[0]);
+      close(go_on[1]);
+      if (!was_held) break;
+      ++points;
 
-    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
-    EXPECT_EQ(card_statuses(), "666");
-    EXPECT_EQ(counted_cards(), 3);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
+      EXPECT_EQ(card_statuses(), "666");
+      EXPECT_EQ(counted_cards(), 3);
+      EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+    }
+    start_over_with_control_file(control_file_is_there);
+    EXPECT_EQ(points, calls_of_a_whole_run());
   }
-  start_over_with_control_file();
-  EXPECT_EQ(points, calls_of_a_whole_run());
 }
 
 TEST_F(TwoStationCardExport, AControlRecordWrittenMeanwhileKeepsWhatTheOtherWriteCounted) {
