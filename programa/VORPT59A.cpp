@@ -33,10 +33,6 @@ namespace {
 /// As many as the header can count.
 constexpr std::size_t MOST_CARDS = 999'999;
 
-/// A control record that other stations' exports change again between each read and this run's
-/// write is given up.
-constexpr int MOST_CONFLICTS = 1000;
-
 constexpr std::string_view ADDRESS_NOT_READ = "Error al leer domicilio de entrega";
 constexpr std::string_view CONTROL_NOT_READ = "Error al leer control de exportaciones";
 constexpr std::string_view CONTROL_NOT_WRITTEN = "Error al grabar control de exportaciones";

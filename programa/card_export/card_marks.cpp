@@ -2,12 +2,6 @@
 #include "programa/card_export/card_marks.h"
 
 namespace treasury {
-namespace {
-
-/// A card that another station changes again between each read and its mark is given up.
-constexpr int MOST_CONFLICTS = 1000;
-
-}  // namespace
 
 Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
   card.company_code = common_area_.company_code;

@@ -13,6 +13,10 @@
 
 namespace treasury {
 
+/// A write that other stations' changes meet again between each reading and the write is given
+/// up after this many tries.
+inline constexpr int MOST_CONFLICTS = 1000;
+
 class DirectFile {
  public:
   /// `file` is the program's: like the modules' files, it stays open from run to run.
