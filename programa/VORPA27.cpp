@@ -8,7 +8,7 @@ namespace {
 constexpr ModuleDeclaration DECLARATION{
     .audit_name = "Vorpa27",
     .key_0 = unique_key(16),
-    .fixed_path = R"(\CtasCtes\VORPA27.Dat)",
+    .fixed_path = CardExportControlFile::FIXED_PATH,
     .creator = left_loaded("VORPR01"),
 };
 

@@ -22,6 +22,7 @@
 #include "platform/file_module.h"
 #include "platform/transaction.h"
 #include "programa/card_export/card_marks.h"
+#include "programa/card_export/direct_file.h"
 #include "programa/card_export/export_files.h"
 #include "programa/card_export/export_line.h"
 #include "records/card_export_control_record.h"
@@ -48,16 +49,18 @@ constexpr std::string_view CARDS_LEFT_MARKED = ". Quedan tarjetas marcadas sin e
 constexpr std::string_view CARDS_WITHOUT_LINE =
     ". Quedan tarjetas marcadas sin l\xEDnea guardada: ";
 
-/// One run. The card and control files stay open in their modules, and the card file in the
-/// program for the marks.
+/// One run. The card and control files stay open in their modules, and in the program for the
+/// marks and the control record's updates.
 class ExportRun {
  public:
   ExportRun(CommonArea& common_area, NoticeWriter& notices, KeyedFile& card_file,
-            const Text<3>& card_group_code)
+            KeyedFile& control_file, const Text<3>& card_group_code)
       : common_area_(common_area),
         notices_(notices),
         card_group_(Text<4>::joined({"0", card_group_code})),
-        marks_(common_area, card_file) {}
+        marks_(common_area, card_file),
+        control_records_(common_area, control_file, CardExportControlFile::MODULE,
+                         CardExportControlFile::FIXED_PATH, sizeof(CardExportControlRecord)) {}
 
   void export_new_cards(const Digits<12>& header_reference_number) {
     const auto address = read_delivery_address(common_area_);
@@ -289,21 +292,29 @@ class ExportRun {
     return written;
   }
 
-  /// Comes after the export, so that it never counts cards that have to be set back. A write that
-  /// answers failure may have been made all the same: the record read again tells.
+  /// Comes after the export, so that it never counts cards that have to be set back. The record is
+  /// updated only over the record as it was read just before: where another station's export has
+  /// written it meanwhile, the record manager answers "changed since read", and the count is made
+  /// again on the record as it now stands (the control module would write this run's record over
+  /// the other's). An Insert that meets another station's first export of the day is followed by
+  /// an Update. A write that answers failure may have been made all the same: the record read
+  /// again tells.
   bool write_export_control() {
     if (mark_unknown_) return false;
     Status status = BTR_STATUS_DUPLICATE_KEY;
-    // An Insert that meets another station's first export of the day is followed by an Update.
-    for (int writes = 0; status == BTR_STATUS_DUPLICATE_KEY && writes < 2; ++writes) {
+    for (int writes = 0; writes < MOST_CONFLICTS &&
+                         (status == BTR_STATUS_DUPLICATE_KEY || status == BTR_STATUS_CONFLICT);
+         ++writes) {
       const auto control = control_to_write();
       if (!control) {
         outcome_.fail(CONTROL_NOT_READ);
         return false;
       }
       control_ = *control;
-      status = control_is_stored_ ? controls_.update(control_) : controls_.insert(control_);
+      status = control_is_stored_ ? control_records_.request(BTR_UPDATE, control_)
+                                  : controls_.insert(control_);
     }
+    if (control_is_stored_) control_records_.reported(BTR_UPDATE, status);
     if (status != BTR_STATUS_SUCCESS && !is_stored(control_)) {
       outcome_.fail(CONTROL_NOT_WRITTEN);
       return false;
@@ -320,7 +331,8 @@ class ExportRun {
   /// numbers stands.
   std::optional<CardExportControlRecord> control_to_write() {
     CardExportControlRecord control = control_as_read_;
-    const Status status = controls_.get_equal(control);
+    const Status status =
+        control_records_.reported(BTR_GET_EQUAL, control_records_.request(BTR_GET_EQUAL, control));
     if (status == BTR_STATUS_KEY_NOT_FOUND && !control_is_stored_) {
       control = control_as_read_;
     } else if (status != BTR_STATUS_SUCCESS) {
@@ -445,16 +457,22 @@ class ExportRun {
     return set_back(MarkedCard{card.card_number, card.change_stamp, 0});
   }
 
-  /// Takes cards that no export holds out of the control record's count again. The export keeps
-  /// its number, as one without cards does.
+  /// Takes cards that no export holds out of the control record's count again, over the record as
+  /// it stands. The export keeps its number, as one without cards does.
   bool uncount(std::int64_t cards) {
     if (!control_counts_marks_ || cards == 0) return true;
-    CardExportControlRecord control = control_;
-    if (controls_.get_equal(control) != BTR_STATUS_SUCCESS) return false;
-    control.exported_card_total =
-        std::max<std::int64_t>(control.exported_card_total.value() - cards, 0);
-    control.change_stamp = stamp();
-    if (controls_.update(control) != BTR_STATUS_SUCCESS) return false;
+    CardExportControlRecord control;
+    Status status = BTR_STATUS_CONFLICT;
+    for (int writes = 0; writes < MOST_CONFLICTS && status == BTR_STATUS_CONFLICT; ++writes) {
+      control = control_;
+      const Status read = control_records_.request(BTR_GET_EQUAL, control);
+      if (control_records_.reported(BTR_GET_EQUAL, read) != BTR_STATUS_SUCCESS) return false;
+      control.exported_card_total =
+          std::max<std::int64_t>(control.exported_card_total.value() - cards, 0);
+      control.change_stamp = stamp();
+      status = control_records_.request(BTR_UPDATE, control);
+    }
+    if (control_records_.reported(BTR_UPDATE, status) != BTR_STATUS_SUCCESS) return false;
     notices_.write_integration_notice(common_area_, CardExportControlFile::MODULE, NOTICE_UPDATED,
                                       text_of(control));
     control_counts_marks_ = false;
@@ -489,6 +507,7 @@ class ExportRun {
   RunOutcome outcome_{common_area_};
   ExportFiles files_{common_area_, outcome_, card_group_};
   CardMarks marks_;
+  DirectFile control_records_;  ///< For the updates of the control record.
   FileModule<CardFile> cards_{common_area_, OPEN_MODE_NORMAL};
   FileModule<CardExportControlFile> controls_{common_area_, OPEN_MODE_NORMAL};
   CardExportControlRecord control_;
@@ -507,7 +526,7 @@ class NewCardExport {
            const Digits<12>& header_reference_number) {
     audited_run(common_area, {.audit_name = "Vorpt59a"}, request_items_, [&] {
       if (common_area.error_flag != ERROR_FLAG_CLEAR) return;
-      ExportRun{common_area, notices_, card_file_, card_group_code}.export_new_cards(
+      ExportRun{common_area, notices_, card_file_, control_file_, card_group_code}.export_new_cards(
           header_reference_number);
     });
   }
@@ -516,7 +535,8 @@ class NewCardExport {
   OdbcLibraryPreload preload_;
   OwnRequestItems request_items_ = blank_request_items();  ///< Kept from run to run.
   NoticeWriter notices_{"VORPT59"};
-  KeyedFile card_file_;  ///< For the marks, which go to the card file directly.
+  KeyedFile card_file_;     ///< For the marks, which go to the card file directly.
+  KeyedFile control_file_;  ///< For the control record's updates, which go to its file directly.
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ static_assert(sizeof(CardExportControlRecord) == 61);
 
 struct CardExportControlFile : FileAccessCall<CardExportControlRecord> {
   static constexpr const char* MODULE = "VORPA27";
+  /// On the data drive, in installation "HOLV", in the place of the catalogue's path.
+  static constexpr std::string_view FIXED_PATH = R"(\CtasCtes\VORPA27.Dat)";
 };
 
 }  // namespace treasury

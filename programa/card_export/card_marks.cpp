@@ -1,25 +1,12 @@
 // Writes a card's mark only over the card as it stands.
 #include "programa/card_export/card_marks.h"
 
-#include "COPYS/file_access/catalogue.h"
-#include "platform/suite.h"
-#include "records/file_access_call.h"
-
 namespace treasury {
-namespace {
-
-/// The card module's name, as its catalogue entry and its error reports give it.
-constexpr Label CARD_FILE_LABEL = "VORPA26";
-
-/// A card that another station changes again between each read and its mark is given up.
-constexpr int MOST_CONFLICTS = 1000;
-
-}  // namespace
 
 Status CardMarks::read(const Text<16>& card_number, CardRecord& card) {
   card.company_code = common_area_.company_code;
   card.card_number = card_number;
-  return reported(BTR_GET_EQUAL, send(BTR_GET_EQUAL, card));
+  return file_.reported(BTR_GET_EQUAL, file_.request(BTR_GET_EQUAL, card));
 }
 
 CardMarks::Outcome CardMarks::mark(CardRecord& card, const ChangeStampA& stamp) {
@@ -53,13 +40,13 @@ CardMarks::Outcome CardMarks::change(const Text<16>& card_number, Expectation ex
     CardRecord changed = as_read;
     changed.card_status = card_status;
     changed.change_stamp = stamp;
-    const Status status = send(BTR_UPDATE, changed);
+    const Status status = file_.request(BTR_UPDATE, changed);
     if (status == BTR_STATUS_CONFLICT) continue;  // read it again, and look at it anew
     if (status == BTR_STATUS_SUCCESS) {
       card = changed;
       return Outcome::WRITTEN;
     }
-    reported(BTR_UPDATE, status);
+    file_.reported(BTR_UPDATE, status);
 
     // An Update that answers failure may have been carried out all the same.
     CardRecord read_again;
@@ -71,45 +58,6 @@ CardMarks::Outcome CardMarks::change(const Text<16>& card_number, Expectation ex
     return text_of(read_again) == text_of(as_read) ? Outcome::NOT_MADE : Outcome::LEFT;
   }
   return Outcome::NOT_MADE;
-}
-
-/// As a module sends its requests: a locked card is waited for, and a file that the record manager
-/// has lost is opened again.
-Status CardMarks::send(Operation operation, CardRecord& card) {
-  while (true) {
-    if (!file_.is_open()) {
-      const Status opening = open();
-      // A file that is not there holds no card; a failed open is reported already.
-      if (opening == BTR_STATUS_FILE_NOT_FOUND) return BTR_STATUS_KEY_NOT_FOUND;
-      if (opening != BTR_STATUS_SUCCESS) return BTR_STATUS_FILE_NOT_OPEN;
-    }
-    const Status status =
-        until_unlocked([&] { return file_.request(common_area_, operation, card); });
-    if (status != BTR_STATUS_REOPEN_RETRY) return status;
-    file_.mark_closed();
-  }
-}
-
-/// Where the module opens the card file. Reports a failure, but for a file that is not there.
-Status CardMarks::open() {
-  FileLocation location = at_fixed_path_where_installed(
-      common_area_, catalogue_lookup(common_area_, CARD_FILE_LABEL), CardFile::FIXED_PATH);
-  if (location.path.is_blank()) return BTR_STATUS_UNUSABLE_NAME;
-  if (location.record_length.value() > sizeof(CardRecord)) {
-    return reported(BTR_OPEN, BTR_STATUS_WRONG_DATA_LENGTH);
-  }
-  const Status status = until_unlocked([&] {
-    return file_.open(common_area_, bytes_of(location.path), OPEN_MODE_NORMAL,
-                      bytes_of(common_area_.btrieve_owner_name), location.record_length);
-  });
-  return status == BTR_STATUS_FILE_NOT_FOUND ? status : reported(BTR_OPEN, status);
-}
-
-Status CardMarks::reported(Operation operation, Status status) {
-  if (!is_expected(status)) {
-    report_error_and_cancel(common_area_, CARD_FILE_LABEL, operation, status);
-  }
-  return status;
 }
 
 }  // namespace treasury

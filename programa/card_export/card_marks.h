@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "platform/record_manager.h"
+#include "programa/card_export/direct_file.h"
 #include "records/card_record.h"
 
 namespace treasury {
@@ -22,7 +22,9 @@ class CardMarks {
   };
 
   /// `file` is the program's: like the modules' files, the card file stays open from run to run.
-  CardMarks(CommonArea& common_area, KeyedFile& file) : common_area_(common_area), file_(file) {}
+  CardMarks(CommonArea& common_area, KeyedFile& file)
+      : common_area_(common_area),
+        file_(common_area, file, CardFile::MODULE, CardFile::FIXED_PATH, sizeof(CardRecord)) {}
 
   /// Gives the card of `card_number` in `card` as it stands; an unexpected answer is reported.
   Status read(const Text<16>& card_number, CardRecord& card);
@@ -42,12 +44,9 @@ class CardMarks {
   template <class Expectation>
   Outcome change(const Text<16>& card_number, Expectation expected, std::string_view card_status,
                  const ChangeStampA& stamp, CardRecord& card);
-  Status send(Operation operation, CardRecord& card);
-  Status open();
-  Status reported(Operation operation, Status status);
 
   CommonArea& common_area_;
-  KeyedFile& file_;
+  DirectFile file_;
 };
 
 }  // namespace treasury

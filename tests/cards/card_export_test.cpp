@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/call.h"
+#include "platform/file_module.h"
 #include "platform/suite.h"
 #include "records/card_export_control_record.h"
 #include "records/card_record.h"
@@ -203,15 +204,16 @@ TEST_F(CardExport, WritesTheGroupsWaitingCardsInKeyOrder) {
   write_file(settings + "city.txt", "LIMA");
   write_file(settings + "state_code.txt", "LIMA");
 
-  // The lines are gathered before the first mark, and the marks go to the card file directly, so
-  // that none is written over another station's.
+  // The lines are gathered before the first mark, and the marks, like the control record's
+  // reading again and its updates, go to their files directly, so that none is written over
+  // another station's.
   CallLog log{"VORPA26", "VORPA27", "ZAFEA01", "TRANSAC", "RENAME", "REMOVE"};
   EXPECT_EQ(run(), "");
-  EXPECT_THAT(log.take(),
-              ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
-                          "VORPA26 6", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 6", "ZAFEA01 5",
-                          "ZAFEA01 5", "VORPA26 6", "VORPA27 5", "VORPA27 2", "TRANSAC 20",
-                          "cancel TRANSAC", "REMOVE", "RENAME"));
+  EXPECT_THAT(
+      log.take(),
+      ElementsAre("VORPA27 5", "TRANSAC 1419", "cancel TRANSAC", "VORPA26 9", "ZAFEA01 5",
+                  "VORPA26 6", "ZAFEA01 5", "ZAFEA01 5", "VORPA26 6", "ZAFEA01 5", "ZAFEA01 5",
+                  "VORPA26 6", "VORPA27 2", "TRANSAC 20", "cancel TRANSAC", "REMOVE", "RENAME"));
   EXPECT_EQ(audit_log().back().program_name, "Vorpt59a");
 
   const auto line = [](const std::string& name, const std::string& text, const char* number) {
@@ -543,6 +545,33 @@ void end_stations_transaction(CommonArea& common_area, Operation operation) {
   ASSERT_EQ(status.value(), BTR_STATUS_SUCCESS);
 }
 
+TEST_F(CardExport, ABeginMadeButAnsweredFailureLeavesNoTransactionToTheHost) {
+  start_over();
+  {
+    Interceptor made_but_failed{
+        "TRANSAC", [](Call& call) {
+          call.forward();
+          if (call.at<OperationCode>(1).value() == BTR_BEGIN_CONCURRENT_TRANSACTION) {
+            call.at<StatusCode>(2) = BTR_STATUS_IO_ERROR;
+          }
+        }};
+    EXPECT_EQ(run(), "No se ha podido iniciar la transacci\xF3n");
+  }
+  EXPECT_EQ(card_statuses(), "333");
+
+  // What the host writes next in the process would otherwise sit in the run's transaction, and
+  // go with the process's end.
+  NamedProgram transac{"TRANSAC"};
+  OperationCode abort = BTR_ABORT_TRANSACTION;
+  StatusCode status;
+  transac(common_area, abort, status, KeyNumber{}, OpenModeCode{});
+  transac.cancel();
+  EXPECT_EQ(status.value(), BTR_STATUS_NO_TRANSACTION);
+
+  EXPECT_EQ(run(), "");
+  EXPECT_EQ(expect_cards_and_files_to_agree(), 3);
+}
+
 TEST_F(CardExport, AFailedAbortKeepsAndNamesBothFilesForTheNextRunToSettle) {
   // Committed later in the process, the marks stand and the export goes out; aborted, neither.
   for (const Operation later : {BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION}) {
@@ -824,12 +853,13 @@ std::map<std::string, int> exports_per_card(const std::string& folder) {
   return exports;
 }
 
-/// Where two stations meet a missing module file, the module's creation decides; here the control
-/// file is there already, as on any day but the installation's first.
 class TwoStationCardExport : public CardExport {
  protected:
-  void start_over_with_control_file() {
+  /// The control file is there, as on any day but the installation's first, or the two stations
+  /// meet it missing, and both have the module create it.
+  void start_over_with_control_file(bool control_file_is_there = true) {
     start_over();
+    if (!control_file_is_there) return;
     store<CardExportControlFile>(
         {from_text<CardExportControlRecord>("0001000920240315000000010001000000000000")});
   }
@@ -838,60 +868,110 @@ class TwoStationCardExport : public CardExport {
 TEST_F(TwoStationCardExport, WithoutTransactionsNeverExportOneCardTwice) {
   common_area.transaction_mode = "2";
   const std::string station_7_message = R"(D:\message.txt)";
-  int points = 0;
-  for (int hold = 1;; ++hold) {
-    SCOPED_TRACE(hold);
-    start_over_with_control_file();
-    // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
-    int held[2];
-    int go_on[2];
-    ASSERT_EQ(pipe(held) + pipe(go_on), 0);
-    const auto station_7 = start_other_station([&] {
-      int calls = 0;
-      std::list<Interceptor> holds;
-      for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
-        holds.emplace_back(name, [&](Call& call) {
-          char signal = 'h';
-          if (++calls == hold &&
-              (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
-            std::_Exit(2);
-          }
-          call.forward();
-        });
+  for (const bool control_file_is_there : {true, false}) {
+    SCOPED_TRACE(control_file_is_there);
+    int points = 0;
+    for (int hold = 1;; ++hold) {
+      SCOPED_TRACE(hold);
+      start_over_with_control_file(control_file_is_there);
+      // Station 7 stops at its hold-th call, station 8 exports meanwhile, and station 7 goes on.
+      int held[2];
+      int go_on[2];
+      ASSERT_EQ(pipe(held) + pipe(go_on), 0);
+      const auto station_7 = start_other_station([&] {
+        int calls = 0;
+        std::list<Interceptor> holds;
+        for (const char* name : {"_BTRV", "EXTFH", "RENAME", "REMOVE"}) {
+          holds.emplace_back(name, [&](Call& call) {
+            char signal = 'h';
+            if (++calls == hold &&
+                (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
+              std::_Exit(2);
+            }
+            call.forward();
+          });
+        }
+        run_unchecked();
+        holds.clear();
+        write_file(station_7_message, std::string{common_area.message_text.trimmed()});
+        return common_area.error_flag == "0" ? 0 : 1;
+      });
+      close(held[1]);
+      char signal = 0;
+      const bool was_held = read(held[0], &signal, 1) == 1;
+      if (was_held) {
+        common_area.station_number = 8;
+        EXPECT_EQ(run(), "");
+        common_area.station_number = 7;
+        ASSERT_EQ(write(go_on[1], &signal, 1), 1);
       }
-      run_unchecked();
-      holds.clear();
-      write_file(station_7_message, std::string{common_area.message_text.trimmed()});
-      return common_area.error_flag == "0" ? 0 : 1;
-    });
-    close(held[1]);
-    char signal = 0;
-    const bool was_held = read(held[0], &signal, 1) == 1;
-    if (was_held) {
-      common_area.station_number = 8;
-      EXPECT_EQ(run(), "");
-      common_area.station_number = 7;
-      ASSERT_EQ(write(go_on[1], &signal, 1), 1);
-    }
-    EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
-    close(held[0]);
-    close(go_on[0]);
-    close(go_on[1]);
-    if (!was_held) break;
-    ++points;
+      EXPECT_EQ(station_7(), 0) << read_file(station_7_message);
+      close(held[0]);
+      close(go_on[0]);
+      close(go_on[1]);
+      if (!was_held) break;
+      ++points;
 
-    EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
-    EXPECT_EQ(card_statuses(), "666");
-    EXPECT_EQ(counted_cards(), 3);
-    EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+      EXPECT_EQ(exports_per_card(EXPORT_FOLDER), EACH_OF_THREE_ONCE);
+      EXPECT_EQ(card_statuses(), "666");
+      EXPECT_EQ(counted_cards(), 3);
+      EXPECT_THAT(files_in(TEMPORARY_FOLDER), IsEmpty());
+    }
+    start_over_with_control_file(control_file_is_there);
+    EXPECT_EQ(points, calls_of_a_whole_run());
   }
-  start_over_with_control_file();
-  EXPECT_EQ(points, calls_of_a_whole_run());
+}
+
+TEST_F(TwoStationCardExport, AControlRecordWrittenMeanwhileKeepsWhatTheOtherWriteCounted) {
+  common_area.transaction_mode = "2";
+  start_over();
+  store<CardExportControlFile>(
+      {from_text<CardExportControlRecord>("0001000720240315000000010001000000000000")});
+  int held[2];
+  int go_on[2];
+  ASSERT_EQ(pipe(held) + pipe(go_on), 0);
+  // Station 7 stops at its control record's update, after its three marks and the record's last
+  // reading.
+  const auto station_7 = start_other_station([&] {
+    int updates = 0;
+    Interceptor hold{"_BTRV", [&](Call& call) {
+                       char signal = 'h';
+                       if (call.at<Binary16>(0).value() == BTR_UPDATE && ++updates == 4 &&
+                           (write(held[1], &signal, 1) != 1 || read(go_on[0], &signal, 1) != 1)) {
+                         std::_Exit(2);
+                       }
+                       call.forward();
+                     }};
+    run_unchecked();
+    return common_area.error_flag == "0" ? 0 : 1;
+  });
+  close(held[1]);
+  char signal = 0;
+  ASSERT_EQ(read(held[0], &signal, 1), 1);
+
+  // Meanwhile another station's export of the day counts its two cards.
+  common_area.station_number = 8;
+  FileModule<CardExportControlFile> control_module{common_area, OPEN_MODE_NORMAL};
+  auto control = from_text<CardExportControlRecord>("0001000720240315");
+  EXPECT_EQ(control_module.get_equal(control), BTR_STATUS_SUCCESS);
+  control.exported_card_total = 3;
+  control.export_sequence = 2;
+  EXPECT_EQ(control_module.update(control), BTR_STATUS_SUCCESS);
+  common_area.station_number = 7;
+
+  ASSERT_EQ(write(go_on[1], &signal, 1), 1);
+  EXPECT_EQ(station_7(), 0);
+  close(held[0]);
+  close(go_on[0]);
+  close(go_on[1]);
+  EXPECT_EQ(card_statuses(), "666");
+  EXPECT_THAT(controls(), ElementsAre("0001000720240315000000060002000000000000"));
 }
 
 TEST_F(CardExport, AChangeMadeButAnsweredFailureLeavesEveryCardToOneExportAfterTheRerun) {
   const std::set<unsigned> changes{BTR_INSERT, BTR_UPDATE, BTR_DELETE};
-  const std::set<unsigned> ends{BTR_END_TRANSACTION, BTR_ABORT_TRANSACTION};
+  const std::set<unsigned> ends{BTR_BEGIN_CONCURRENT_TRANSACTION, BTR_END_TRANSACTION,
+                                BTR_ABORT_TRANSACTION};
   for (const char* transaction_mode : {"", "2"}) {
     SCOPED_TRACE(transaction_mode);
     common_area.transaction_mode = transaction_mode;
